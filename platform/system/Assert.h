@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qlm::sys {
+
+/// Reports a broken precondition on standard error and ends the process.
+[[noreturn]] void assertionFailed(const char* expression, const char* function, const char* file, int line);
+
+} // namespace qlm::sys
+
+/// Checks a precondition, in release builds too.
+#define QLM_ASSERT(expression)                                                                               \
+    ((expression) ? void() : ::qlm::sys::assertionFailed(#expression, __func__, __FILE__, __LINE__))

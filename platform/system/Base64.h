@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace qlm::sys {
+
+/// The bytes that Base64 `text` stands for. Characters outside the alphabet are passed over.
+[[nodiscard]] std::vector<uint8_t> decodeBase64(std::string_view text);
+
+} // namespace qlm::sys
