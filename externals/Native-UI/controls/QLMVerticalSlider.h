@@ -69,7 +69,7 @@ private:
     // Layers and geometry: QLMVerticalSlider.cpp
     [[nodiscard]] ui::Rect trackContainingRect() const;
     void buildHandle();
-    void calculateSliderPixelExtents();
+    void calculateSliderPixelExtents(ui::Size handle);
     void sizeReadoutToFitWidestValue();
     void buildTrack();
     [[nodiscard]] double relevantFromPoint(ui::Point point) const;
