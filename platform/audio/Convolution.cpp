@@ -1,0 +1,200 @@
+// The functions of Vector.h that sum products.
+#include "platform/audio/Vector.h"
+
+#include "platform/system/Assert.h"
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "platform/audio/Convolution.cpp"
+#include <hwy/foreach_target.h>
+
+#include "platform/audio/Lanes-inl.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace qlm::vec::HWY_NAMESPACE {
+
+using Floats = hn::ScalableTag<float>;
+using FloatVector = hn::Vec<Floats>;
+
+constexpr size_t kLanes = hn::MaxLanes(Floats());
+
+/// Independent sums that it takes to hide the latency of a multiply-add.
+constexpr size_t kChains = 8;
+
+/// Taps that fit in registers beside the sums.
+constexpr size_t kHeldTaps = HWY_TARGET <= HWY_AVX3 ? 8 : 4;
+
+template <typename T>
+HWY_INLINE T dotOfAny(const T* a, const T* b, size_t length) {
+    const hn::ScalableTag<T> d;
+    const size_t lanes = hn::Lanes(d);
+    hn::Vec<decltype(d)> sums[] = {hn::Zero(d), hn::Zero(d), hn::Zero(d), hn::Zero(d)};
+    size_t i = 0;
+    while (i + std::size(sums) * lanes <= length) {
+        HWY_UNROLL(4)
+        for (auto& sum : sums) {
+            sum = hn::MulAdd(hn::LoadU(d, a + i), hn::LoadU(d, b + i), sum);
+            i += lanes;
+        }
+    }
+    for (; i + lanes <= length; i += lanes)
+        sums[0] = hn::MulAdd(hn::LoadU(d, a + i), hn::LoadU(d, b + i), sums[0]);
+    if (i < length)
+        sums[1] = hn::MulAdd(loadFirst(d, a + i, length - i), loadFirst(d, b + i, length - i), sums[1]);
+    return hn::GetLane(hn::SumOfLanes(d, hn::Add(hn::Add(sums[0], sums[1]), hn::Add(sums[2], sums[3]))));
+}
+
+float dotOfFloats(const float* a, const float* b, size_t length) {
+    return dotOfAny(a, b, length);
+}
+double dotOfDoubles(const double* a, const double* b, size_t length) {
+    return dotOfAny(a, b, length);
+}
+
+/// Adds kTaps taps that lie one vector apart into kRows neighbouring vectors of output. Row r and
+/// tap t want the input vector r + t, so kRows + kTaps - 1 loads feed kRows * kTaps multiply-adds.
+/// With few rows, each has several sums, which the taps take in turn.
+template <size_t kRows, size_t kTaps>
+HWY_INLINE void addTaps(FloatVector (&sums)[kChains], const float* in, const float* taps) {
+    const Floats d;
+    FloatVector held[kTaps];
+    HWY_UNROLL(8)
+    for (size_t t = 0; t < kTaps; ++t)
+        held[t] = hn::Set(d, taps[t * kLanes]);
+
+    HWY_UNROLL(16)
+    for (size_t v = 0; v < kRows + kTaps - 1; ++v) {
+        const FloatVector samples = hn::LoadU(d, in + v * kLanes);
+        HWY_UNROLL(8)
+        for (size_t t = 0; t < kTaps; ++t) {
+            if (t <= v && v - t < kRows) {
+                FloatVector& sum = sums[(v - t + t * kRows) % kChains];
+                sum = hn::MulAdd(samples, held[t], sum);
+            }
+        }
+    }
+}
+
+/// Adds as many whole groups of kTaps * kLanes taps as there are from `first` on, then the rest in
+/// smaller groups.
+template <size_t kRows, size_t kTaps>
+HWY_INLINE void addTapsFrom(size_t first, FloatVector (&sums)[kChains], const float* in,
+                            std::span<const float> taps) {
+    if constexpr (kTaps == 1) {
+        for (; first < taps.size(); ++first)
+            addTaps<kRows, 1>(sums, in + first, taps.data() + first);
+    } else {
+        for (; first + kTaps * kLanes <= taps.size(); first += kTaps * kLanes) {
+            HWY_UNROLL(1)
+            for (size_t tap = first; tap < first + kLanes; ++tap)
+                addTaps<kRows, kTaps>(sums, in + tap, taps.data() + tap);
+        }
+        addTapsFrom<kRows, kTaps / 2>(first, sums, in, taps);
+    }
+}
+
+/// Computes kRows vectors of output.
+template <size_t kRows>
+HWY_NOINLINE void convolveRows(float* out, const float* in, std::span<const float> taps) {
+    const Floats d;
+    FloatVector sums[kChains];
+    HWY_UNROLL(8)
+    for (FloatVector& sum : sums)
+        sum = hn::Zero(d);
+
+    addTapsFrom<kRows, kHeldTaps>(0, sums, in, taps);
+
+    HWY_UNROLL(8)
+    for (size_t spare = kRows; spare < kChains; ++spare)
+        sums[spare % kRows] = hn::Add(sums[spare % kRows], sums[spare]);
+    HWY_UNROLL(8)
+    for (size_t row = 0; row < kRows; ++row)
+        hn::StoreU(sums[row], d, out + row * kLanes);
+}
+
+/// Computes the output from `first` on in the largest tiles that fit, and returns where it stopped.
+template <size_t kRows>
+HWY_INLINE size_t convolveTiles(size_t first, std::span<float> out, const float* in,
+                                std::span<const float> taps) {
+    for (; first + kRows * kLanes <= out.size(); first += kRows * kLanes)
+        convolveRows<kRows>(out.data() + first, in + first, taps);
+    if constexpr (kRows > 1)
+        return convolveTiles<kRows / 2>(first, out, in, taps);
+    return first;
+}
+
+void convolveFloats(std::span<float> out, const float* in, std::span<const float> taps) {
+    if (out.size() < kLanes) {
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = dotOfFloats(taps.data(), in + i, taps.size());
+    } else if (convolveTiles<kChains>(0, out, in, taps) < out.size()) {
+        const size_t lastVector = out.size() - kLanes;
+        convolveRows<1>(out.data() + lastVector, in + lastVector, taps);
+    }
+}
+
+/// Computes kCount outputs at once, so that each load of taps serves them all.
+template <size_t kCount>
+HWY_INLINE void decimateSome(float* out, const float* in, std::span<const float> taps, size_t factor) {
+    const Floats d;
+    const size_t rest = taps.size() % kLanes;
+    const size_t whole = taps.size() - rest;
+
+    FloatVector sums[kCount];
+    const FloatVector lastTaps = loadFirst(d, taps.data() + whole, rest);
+    HWY_UNROLL(8)
+    for (size_t k = 0; k < kCount; ++k)
+        sums[k] = hn::Mul(lastTaps, loadFirst(d, in + k * factor + whole, rest));
+
+    for (size_t i = 0; i < whole; i += kLanes) {
+        const FloatVector someTaps = hn::LoadU(d, taps.data() + i);
+        HWY_UNROLL(8)
+        for (size_t k = 0; k < kCount; ++k)
+            sums[k] = hn::MulAdd(someTaps, hn::LoadU(d, in + k * factor + i), sums[k]);
+    }
+    HWY_UNROLL(8)
+    for (size_t k = 0; k < kCount; ++k)
+        out[k] = hn::GetLane(hn::SumOfLanes(d, sums[k]));
+}
+
+void decimateFloats(std::span<float> out, const float* in, std::span<const float> taps, size_t factor) {
+    size_t i = 0;
+    for (; i + kChains <= out.size(); i += kChains)
+        decimateSome<kChains>(out.data() + i, in + i * factor, taps, factor);
+    for (; i < out.size(); ++i)
+        decimateSome<1>(out.data() + i, in + i * factor, taps, factor);
+}
+
+} // namespace qlm::vec::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace qlm::vec {
+
+HWY_EXPORT(dotOfFloats);
+HWY_EXPORT(dotOfDoubles);
+HWY_EXPORT(convolveFloats);
+HWY_EXPORT(decimateFloats);
+
+float dot(std::span<const float> a, std::span<const float> b) {
+    QLM_ASSERT(b.size() >= a.size());
+    return HWY_DYNAMIC_DISPATCH(dotOfFloats)(a.data(), b.data(), a.size());
+}
+
+double dot(std::span<const double> a, std::span<const double> b) {
+    QLM_ASSERT(b.size() >= a.size());
+    return HWY_DYNAMIC_DISPATCH(dotOfDoubles)(a.data(), b.data(), a.size());
+}
+
+void convolve(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps) {
+    QLM_ASSERT(out.empty() || in.size() >= out.size() - 1 + reversedTaps.size());
+    HWY_DYNAMIC_DISPATCH(convolveFloats)(out, in.data(), reversedTaps);
+}
+
+void decimate(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps,
+              size_t factor) {
+    QLM_ASSERT(out.empty() || in.size() >= (out.size() - 1) * factor + reversedTaps.size());
+    HWY_DYNAMIC_DISPATCH(decimateFloats)(out, in.data(), reversedTaps, factor);
+}
+
+} // namespace qlm::vec
+#endif
