@@ -20,3 +20,46 @@ function(qlm_make_resource script)
         DEPENDS ${scripts} ${arg_DEPENDS}
         VERBATIM)
 endfunction()
+
+# The window finds a product's sketch under a name made of these, so code and configuration both get them here.
+set(QLM_REVISION dev CACHE STRING "The source revision that the bundles name")
+math(EXPR QLM_VERSION_INTEGER
+    "(${PROJECT_VERSION_MAJOR} << 16) + (${PROJECT_VERSION_MINOR} << 8) + ${PROJECT_VERSION_PATCH}")
+
+# Fills `folder`, the Resources of the bundle that `bundle` builds, from resources/ of the present product.
+# `library` is the product's code, and `namespace` the one that its parameter table is in.
+function(qlm_add_product_resources bundle library namespace folder)
+    cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME product)
+    set(sources ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+    file(MAKE_DIRECTORY ${folder})
+    target_compile_definitions(${library} PRIVATE
+        QLM_UNIQUE_CLASS_PREFIX="${product}_${QLM_VERSION_INTEGER}_${QLM_REVISION}_")
+
+    set(printer ${product}_print_table)
+    add_executable(${printer} ${QLM_RESOURCE_SCRIPTS}/PrintTable.cpp)
+    target_include_directories(${printer} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_compile_definitions(${printer} PRIVATE
+        QLM_TABLE_HEADER="plugins/${product}/commons/${product}Parameters.h" QLM_PRODUCT=qlm::${namespace})
+    set_target_properties(${printer} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+    qlm_make_resource(make_config.py
+        OUTPUT ${folder}/config.plist
+        ARGS ${sources} $<TARGET_FILE:${printer}> ${QLM_UI_SOURCES}/icons.svg ${folder}/config.plist
+            ${product} ${PROJECT_VERSION} ${QLM_VERSION_INTEGER} ${QLM_REVISION}
+        DEPENDS ${printer} ${sources}/config.toml ${sources}/presets.toml ${sources}/logo.svg
+            ${QLM_UI_SOURCES}/icons.svg)
+    qlm_make_resource(make_manual.py
+        OUTPUT ${folder}/${product}_Manual.pdf
+        ARGS ${sources} ${QLM_UI_SOURCES}/manual-window.md ${folder}/${product}_Manual.pdf ${PROJECT_VERSION}
+        DEPENDS ${sources}/config.toml ${sources}/manual.md ${QLM_UI_SOURCES}/manual-window.md)
+
+    set(outputs ${folder}/config.plist ${folder}/${product}_Manual.pdf)
+    foreach(file ${QLM_ICON_FONT} ${QLM_TEXTURES})
+        cmake_path(GET file FILENAME name)
+        add_custom_command(OUTPUT ${folder}/${name}
+            COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name} DEPENDS qlm_ui_resources ${file})
+        list(APPEND outputs ${folder}/${name})
+    endforeach()
+    add_custom_target(${product}_resources DEPENDS ${outputs})
+    add_dependencies(${bundle} ${product}_resources)
+endfunction()
