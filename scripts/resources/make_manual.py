@@ -11,7 +11,7 @@ from pathlib import Path
 import markdown
 from reportlab.lib import colors, pagesizes
 from reportlab.lib.styles import ParagraphStyle
-from reportlab.platypus import Paragraph, SimpleDocTemplate, Table
+from reportlab.platypus import PageBreak, Paragraph, SimpleDocTemplate, Table
 
 PAGE_WIDTH, PAGE_HEIGHT = pagesizes.A4
 MARGIN = 60
@@ -71,10 +71,10 @@ def main(sources, common, out, version):
         canvas.setFont("Helvetica", 8)
         canvas.drawString(MARGIN + 6, MARGIN / 2, f"{title}  ·  {document.page}")
 
-    text = Path(sources, "manual.md").read_text() + "\n" + Path(common).read_text()
+    product, window = (flowables(Path(file).read_text(), styles(accent)) for file in (f"{sources}/manual.md", common))
     margins = {f"{side}Margin": MARGIN for side in ("left", "right", "top", "bottom")}
     document = SimpleDocTemplate(out, title=title, author="Quelmar", invariant=True, **margins)
-    document.build(list(flowables(text, styles(accent))), onFirstPage=decorate, onLaterPages=decorate)
+    document.build([*product, PageBreak(), *window], onFirstPage=decorate, onLaterPages=decorate)
 
 
 if __name__ == "__main__":
