@@ -36,6 +36,14 @@ QLMValueString describe(const QLMParameterSpec& spec, float value) {
     return {sys::formatFixed(value, spec.decimals), std::string(spec.unit)};
 }
 
+/// `count` times `step`, taking a step such as 0.1 for the fraction that it stands for. A float's 0.1 is a
+/// little more than a tenth, and 99 of them would come to 9.900001, which is neither the host's 9.9 nor a
+/// preset's.
+float multipleOf(float step, float count) {
+    const float stepsPerUnit = std::round(1 / step);
+    return 1 / stepsPerUnit == step ? count / stepsPerUnit : count * step;
+}
+
 /// One step of a cycle, restricted or not.
 float cycled(const QLMParameter& p, float value, bool forward) {
     if (p.unit == QLMUnit::kBoolean)
@@ -79,7 +87,7 @@ float QLMParameter::roundFloatValue(float value, QLMGranularityType type) const 
     if (unit == QLMUnit::kIndexed || unit == QLMUnit::kBoolean)
         return std::round(value);
     const float step = granularityValueForType(type, value);
-    return step > 0 ? std::round(value / step) * step : value;
+    return step > 0 ? multipleOf(step, std::round(value / step)) : value;
 }
 
 float QLMParameter::normalizeFloatValue(float value, QLMGranularityType type) const {
