@@ -1,0 +1,178 @@
+#include "externals/GenericAudio/QLMBiquadS.h"
+
+#include "platform/system/Assert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+constexpr double kGlideMs = 500;
+constexpr double kOrderGlideMs = 1000;
+constexpr double kLogFreqRange = 9.903487552536127; // ln 20000
+constexpr double kGainRangeDb = 18;
+constexpr double kQRange = 18;
+constexpr double kOrderRange = 16;
+
+} // namespace
+
+template <typename T>
+QLMBiquadS<T>::QLMBiquadS(uint32_t maxStages, uint32_t maxCh, uint32_t maxFrames, double sampleRate)
+    : mMaxStages(maxStages), mSampleRate(sampleRate),
+      mLogFreqRamp(maxFrames, sampleRate, kGlideMs, kLogFreqRange),
+      mGainRamp(maxFrames, sampleRate, kGlideMs, kGainRangeDb),
+      mQRamp(maxFrames, sampleRate, kGlideMs, kQRange),
+      mOrderRamp(maxFrames, sampleRate, kOrderGlideMs, kOrderRange), mMixBuffer(maxFrames) {
+    QLM_ASSERT(maxStages < 64);
+    QLM_ASSERT(maxCh < 64);
+    QLM_ASSERT(maxStages > 0);
+
+    mLogFreqRamp.addRampFunction(QLMRampFunction::kExponential);
+    mA.sections.resize(maxStages);
+    mA.states.resize(maxCh * vec::biquadStateSize(maxStages));
+    mB = mA;
+    mOutputOfB = QLMAudioBuffer<T>(maxCh, maxFrames);
+    mLanes.resize(2 * maxCh);
+}
+
+template <typename T>
+void QLMBiquadS<T>::setFromSpecs(double frequency, double gainDb, double q, double order,
+                                 QLMBiquadSType type) {
+    const Specs specs{frequency, gainDb, q, order, type};
+    if (specs == mSpecs)
+        return;
+    mSpecs = specs;
+    mLogFreqRamp.setDestWithMinPerc(std::log(std::max(frequency, 1.0)));
+    mGainRamp.setDestWithMinPerc(gainDb);
+    mQRamp.setDestWithMinPerc(q);
+    mOrderRamp.setDestWithMinPerc(order);
+    mSpecsMoving = true;
+}
+
+template <typename T>
+void QLMBiquadS<T>::process(QLMAudioBuffer<T>& block, uint32_t frames) {
+    QLM_ASSERT(block.numChannels() <= mOutputOfB.numChannels() && frames <= mOutputOfB.numFrames());
+    if (mSpecsMoving && frames > 0)
+        processMoving(block, frames);
+    else
+        processSteady(block, frames);
+}
+
+template <typename T>
+void QLMBiquadS<T>::process(std::span<T> samples) {
+    mMono.setChannel(0, samples.data());
+    process(mMono, static_cast<uint32_t>(samples.size()));
+}
+
+template <typename T>
+void QLMBiquadS<T>::clear() {
+    std::ranges::fill(mA.states, 0.0);
+    std::ranges::fill(mB.states, 0.0);
+}
+
+template <typename T>
+void QLMBiquadS<T>::processSteady(QLMAudioBuffer<T>& block, uint32_t frames) {
+    filter(block, 0, frames);
+    if (mMix != 1)
+        mixCascades(block, frames, mMix);
+}
+
+template <typename T>
+void QLMBiquadS<T>::processMoving(QLMAudioBuffer<T>& block, uint32_t frames) {
+    const auto frequency = mLogFreqRamp.vRamp(frames);
+    const auto gainDb = mGainRamp.vRamp(frames);
+    const auto q = mQRamp.vRamp(frames);
+    const auto order = mOrderRamp.vRamp(frames);
+
+    for (uint32_t i = 0; i < frames; ++i) {
+        calcAllCoefForSpecs(frequency[i], gainDb[i], q[i], order[i]);
+        mMixBuffer[i] = mMix;
+        filter(block, i, 1);
+    }
+    mixCascades(block, frames, mMixBuffer);
+
+    mSpecsMoving =
+        mLogFreqRamp.isRamping() || mGainRamp.isRamping() || mQRamp.isRamping() || mOrderRamp.isRamping();
+}
+
+/// Runs mB into mOutputOfB and mA in place. The one with no weight runs too, in a lane that would
+/// otherwise idle, and so is settled whenever the order moves towards it.
+template <typename T>
+void QLMBiquadS<T>::filter(QLMAudioBuffer<T>& block, uint32_t offset, uint32_t frames) {
+    auto end = mLanes.begin();
+    for (uint32_t ch = 0; ch < block.numChannels(); ++ch) {
+        T* samples = block.data(ch) + offset;
+        const size_t state = ch * vec::biquadStateSize(mMaxStages);
+        *end++ = {mB.sections.data(), &mB.states[state], samples, mOutputOfB.data(ch) + offset};
+        *end++ = {mA.sections.data(), &mA.states[state], samples, samples};
+    }
+    vec::filterBiquads(std::span(mLanes.begin(), end), std::max(mA.numSections, mB.numSections), frames);
+}
+
+template <typename T>
+void QLMBiquadS<T>::mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const vec::Operand<T>& weightOfA) {
+    for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
+        vec::mix(block.channel(ch, frames), mOutputOfB.channel(ch, frames), block.channel(ch, frames),
+                 weightOfA);
+}
+
+template <typename T>
+void QLMBiquadS<T>::calcAllCoefForSpecs(double frequency, double gainDb, double q, double order) {
+    const double highest = 2.0 * mMaxStages;
+    const double held = std::clamp(order, 0.0, highest);
+    const double below = std::min(std::floor(held), highest - 1);
+    const bool belowIsEven = static_cast<uint32_t>(below) % 2 == 0;
+
+    calcCoefForSpecs(belowIsEven ? mA : mB, {frequency, gainDb, q, below, mSpecs.type});
+    calcCoefForSpecs(belowIsEven ? mB : mA, {frequency, gainDb, q, below + 1, mSpecs.type});
+    mMix = belowIsEven ? 1 - (held - below) : held - below;
+}
+
+template <typename T>
+void QLMBiquadS<T>::calcCoefForSpecs(biquadStruct& cascade, const Specs& specs) const {
+    if (specs == cascade.specs)
+        return;
+
+    if (specs.order != cascade.specs.order) {
+        // What the sections remember belongs to the old order; the past inputs still hold.
+        const auto stride = static_cast<ptrdiff_t>(vec::biquadStateSize(mMaxStages));
+        for (auto state = cascade.states.begin(); state != cascade.states.end(); state += stride)
+            std::fill(state + vec::biquadStateSize(0), state + stride, 0.0);
+    }
+    cascade.specs = specs;
+    std::fill_n(cascade.sections.begin(), cascade.numSections, biquad::Section{});
+    cascade.numSections = std::max(design(cascade.sections, specs), 1u);
+}
+
+/// Returns how many sections it wrote.
+template <typename T>
+uint32_t QLMBiquadS<T>::design(std::span<biquad::Section> sections, const Specs& specs) const {
+    using enum QLMBiquadSType;
+    const auto order = static_cast<uint32_t>(specs.order);
+    switch (specs.type) {
+    case kLowPass:
+    case kHighPass:
+        biquad::butterworth(sections, specs.type == kLowPass ? biquad::Pass::kLow : biquad::Pass::kHigh,
+                            order, specs.frequency, specs.gainDb, mSampleRate);
+        return biquad::sectionsFor(order);
+    case kPeak:
+        sections[0] = biquad::peak(specs.frequency, specs.gainDb, specs.q, mSampleRate);
+        return 1;
+    case kLowShelf:
+        sections[0] = biquad::lowShelf(specs.frequency, specs.gainDb, specs.q, mSampleRate);
+        return 1;
+    case kHighShelf:
+        sections[0] = biquad::highShelf(specs.frequency, specs.gainDb, specs.q, mSampleRate);
+        return 1;
+    case kLowPassQ:
+        sections[0] = biquad::lowPass(specs.frequency, specs.q, mSampleRate);
+        return 1;
+    }
+    return 0;
+}
+
+template class QLMBiquadS<double>;
+
+} // namespace qlm
