@@ -86,10 +86,12 @@ void QLMBiquadS<T>::processMoving(QLMAudioBuffer<T>& block, uint32_t frames) {
     const auto q = mQRamp.vRamp(frames);
     const auto order = mOrderRamp.vRamp(frames);
 
-    for (uint32_t i = 0; i < frames; ++i) {
+    const uint32_t interval = std::clamp(mCoefInterval, 1u, frames);
+    for (uint32_t i = 0; i < frames; i += interval) {
+        const uint32_t held = std::min(interval, frames - i);
         calcAllCoefForSpecs(frequency[i], gainDb[i], q[i], order[i]);
-        mMixBuffer[i] = mMix;
-        filter(block, i, 1);
+        std::fill_n(&mMixBuffer[i], held, mMix);
+        filter(block, i, held);
     }
     mixCascades(block, frames, mMixBuffer);
 

@@ -31,6 +31,11 @@ public:
     /// 1 s for 16 orders; never less than a quarter of that.
     void setFromSpecs(double frequency, double gainDb, double q, double order, QLMBiquadSType type);
 
+    /// Designs both cascades now, for the type last given. The next glide overrides it.
+    void calcAllCoefForSpecs(double frequency, double gainDb, double q, double order);
+    /// Makes a glide cheaper: it designs only on every `samples`-th sample of a block.
+    void setCoefInterval(uint32_t samples) { mCoefInterval = samples; }
+
     /// Filters every channel in place.
     void process(QLMAudioBuffer<T>& block, uint32_t frames);
     /// Filters one channel in place, as channel 0.
@@ -58,7 +63,6 @@ private:
     void filter(QLMAudioBuffer<T>& block, uint32_t offset, uint32_t frames);
     void mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const vec::Operand<T>& weightOfA);
 
-    void calcAllCoefForSpecs(double frequency, double gainDb, double q, double order);
     void calcCoefForSpecs(biquadStruct& cascade, const Specs& specs) const;
     uint32_t design(std::span<biquad::Section> sections, const Specs& specs) const;
 
@@ -67,6 +71,7 @@ private:
 
     Specs mSpecs;
     bool mSpecsMoving = false;
+    uint32_t mCoefInterval = 0;
     QLMEasingFloat<double> mLogFreqRamp, mGainRamp, mQRamp, mOrderRamp;
 
     biquadStruct mA; ///< the even order
