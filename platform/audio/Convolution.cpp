@@ -132,36 +132,38 @@ void convolveFloats(std::span<float> out, const float* in, std::span<const float
     }
 }
 
-/// Computes kCount outputs at once, so that each load of taps serves them all.
-template <size_t kCount>
+/// Computes kChains outputs at once, so that each load of taps serves them all. The taps fill one
+/// vector at least.
 HWY_INLINE void decimateSome(float* out, const float* in, std::span<const float> taps, size_t factor) {
     const Floats d;
     const size_t rest = taps.size() % kLanes;
     const size_t whole = taps.size() - rest;
 
-    FloatVector sums[kCount];
-    const FloatVector lastTaps = loadFirst(d, taps.data() + whole, rest);
+    // The last vector of taps, without those that the whole vectors cover.
+    const size_t last = taps.size() - kLanes;
+    const FloatVector lastTaps = hn::IfThenZeroElse(hn::FirstN(d, kLanes - rest), hn::LoadU(d, &taps[last]));
+    FloatVector sums[kChains];
     HWY_UNROLL(8)
-    for (size_t k = 0; k < kCount; ++k)
-        sums[k] = hn::Mul(lastTaps, loadFirst(d, in + k * factor + whole, rest));
+    for (size_t k = 0; k < kChains; ++k)
+        sums[k] = hn::Mul(lastTaps, hn::LoadU(d, in + k * factor + last));
 
     for (size_t i = 0; i < whole; i += kLanes) {
         const FloatVector someTaps = hn::LoadU(d, taps.data() + i);
         HWY_UNROLL(8)
-        for (size_t k = 0; k < kCount; ++k)
+        for (size_t k = 0; k < kChains; ++k)
             sums[k] = hn::MulAdd(someTaps, hn::LoadU(d, in + k * factor + i), sums[k]);
     }
     HWY_UNROLL(8)
-    for (size_t k = 0; k < kCount; ++k)
+    for (size_t k = 0; k < kChains; ++k)
         out[k] = hn::GetLane(hn::SumOfLanes(d, sums[k]));
 }
 
 void decimateFloats(std::span<float> out, const float* in, std::span<const float> taps, size_t factor) {
     size_t i = 0;
-    for (; i + kChains <= out.size(); i += kChains)
-        decimateSome<kChains>(out.data() + i, in + i * factor, taps, factor);
+    for (; taps.size() >= kLanes && i + kChains <= out.size(); i += kChains)
+        decimateSome(out.data() + i, in + i * factor, taps, factor);
     for (; i < out.size(); ++i)
-        decimateSome<1>(out.data() + i, in + i * factor, taps, factor);
+        out[i] = dotOfFloats(taps.data(), in + i * factor, taps.size());
 }
 
 } // namespace qlm::vec::HWY_NAMESPACE

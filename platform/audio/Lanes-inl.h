@@ -15,7 +15,7 @@ namespace qlm::vec::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-/// Loads fewer samples than a vector holds, without touching what follows them. The rest is 0.
+/// Loads part of a vector, one sample at least, without touching what follows them. The rest is 0.
 template <typename D>
 HWY_INLINE hn::Vec<D> loadFirst(D d, const hn::TFromD<D>* from, size_t count) {
 #if HWY_MEM_OPS_MIGHT_FAULT
