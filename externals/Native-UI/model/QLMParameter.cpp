@@ -54,6 +54,7 @@ void readValues(QLMParameter& p, const PropertyList& d) {
 void readControl(QLMParameter& p, const PropertyList& d) {
     p.hidden = d["hidden"].boolean();
     p.horizontal = d["horizontal"].boolean();
+    p.includeCrementers = d["includeCrementers"].boolean();
     p.displacedFrame = d["displacedFrame"].isPresent();
     p.showsScalar = d["showsScalar"].boolean();
     p.color = color(d["color"]);

@@ -53,7 +53,8 @@ struct QLMParameter {
     // Look
     bool hidden = false;
     bool horizontal = false;
-    bool displacedFrame = false; ///< The cell sits in the clumps view, not in its clump's view.
+    bool includeCrementers = false; ///< A cycle or itemized control has a triangle at either side.
+    bool displacedFrame = false;    ///< The cell sits in the clumps view, not in its clump's view.
     bool showsScalar = false;
     ui::Color color = ui::Color::black();
     QLMControlType controlType = QLMControlType::kSlider;
