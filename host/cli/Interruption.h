@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qlm::host {
+
+/// From now on SIGINT, SIGTERM and SIGHUP only leave a note, so that the program can tidy up;
+/// a second one ends it at once.
+void catchInterruptions();
+
+/// The number of the signal that has arrived, or 0.
+[[nodiscard]] int interruption();
+
+} // namespace qlm::host

@@ -1,0 +1,161 @@
+#include "host/cli/Render.h"
+
+#include "host/Automation.h"
+#include "host/Error.h"
+#include "host/OfflineDriver.h"
+#include "host/cli/Interruption.h"
+#include "host/cli/Progress.h"
+#include "platform/system/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace qlm::host {
+
+namespace {
+
+/// About how many frames are read and written at a time: few system calls, and still within the cache.
+constexpr size_t kBatchFrames = 16384;
+constexpr size_t kMostAutomationBytes = size_t{1} << 28;
+
+/// Streams a file through an instance, batch by batch. The plug-in's latency is dropped from the start
+/// of what comes out, and as much silence follows the input.
+class Pipeline {
+public:
+    Pipeline(SoundReader& reader, Instance& instance, Automation& automation, SoundWriter& writer,
+             uint32_t blockFrames)
+        : mReader(reader), mInstance(instance), mAutomation(automation), mWriter(writer), mDriver(instance),
+          mBlockFrames(blockFrames) {
+        mInput.fill(std::vector<float>(kBatchFrames / blockFrames * blockFrames));
+        mOutput = mInput;
+    }
+
+    [[nodiscard]] bool isFinished() const {
+        return mHasInputEnded && mDriver.position() >= mLength + mLatency;
+    }
+
+    void runBatch() {
+        read();
+        const uint64_t start = mDriver.position();
+        const size_t frames = process();
+
+        const size_t early = std::min<uint64_t>(mLatency - std::min<uint64_t>(mLatency, start), frames);
+        mWriter.write(std::span(mOutput[0]).subspan(early, frames - early),
+                      std::span(mOutput[1]).subspan(early, frames - early));
+    }
+
+    /// Of the input read so far, in frames.
+    [[nodiscard]] uint64_t length() const { return mLength; }
+    [[nodiscard]] uint32_t latency() const { return mLatency; }
+
+private:
+    void read() {
+        const size_t frames = mHasInputEnded ? 0 : mReader.read(mInput[0], mInput[1]);
+        mLength += frames;
+        mHasInputEnded = frames < mInput[0].size();
+        for (std::vector<float>& channel : mInput)
+            std::ranges::fill(std::span(channel).subspan(frames), 0.0F);
+    }
+
+    /// Returns how many frames came out.
+    size_t process() {
+        size_t done = 0;
+        while (done < mInput[0].size() && !isFinished()) {
+            const uint64_t remaining =
+                mHasInputEnded ? mLength + mLatency - mDriver.position() : mBlockFrames;
+            const auto frames =
+                static_cast<uint32_t>(std::min<uint64_t>({mBlockFrames, remaining, mInput[0].size() - done}));
+            processBlock(done, frames);
+            done += frames;
+        }
+        return done;
+    }
+
+    void processBlock(size_t offset, uint32_t frames) {
+        const bool isFirst = mDriver.position() == 0;
+        const std::array<const float*, 2> inputs{&mInput[0][offset], &mInput[mReader.channels() - 1][offset]};
+        const std::array<float*, 2> outputs{&mOutput[0][offset], &mOutput[1][offset]};
+        const Layout layout = mInstance.layout();
+
+        mAutomation.applyUpTo(mDriver.position());
+        mDriver.process(std::span(inputs).first(layout.inputs), std::span(outputs).first(layout.outputs),
+                        frames);
+        if (isFirst)
+            mLatency = mInstance.latency();
+    }
+
+    SoundReader& mReader;
+    Instance& mInstance;
+    Automation& mAutomation;
+    SoundWriter& mWriter;
+    OfflineDriver mDriver;
+    uint32_t mBlockFrames;
+    std::array<std::vector<float>, 2> mInput;
+    std::array<std::vector<float>, 2> mOutput;
+    uint64_t mLength = 0;
+    uint32_t mLatency = 0;
+    bool mHasInputEnded = false;
+};
+
+Automation loadAutomation(const std::optional<std::string>& path, const Instance& instance) {
+    return path ? Automation(readFile(*path, kMostAutomationBytes), inQuotes(*path), instance) : Automation();
+}
+
+void refuseStateOverSound(const SessionOptions& sessionOptions, const RenderOptions& options) {
+    const auto placeOf = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    for (const std::string& sound : {options.input, options.output})
+        if (sessionOptions.saveState && placeOf(*sessionOptions.saveState) == placeOf(sound))
+            throw Error("--save-state would replace the sound in " + inQuotes(sound) +
+                        "; give it a file of its own");
+}
+
+/// Returns how many seconds it took.
+double run(Pipeline& pipeline, uint64_t expectedFrames) {
+    Progress progress(expectedFrames);
+    while (!pipeline.isFinished()) {
+        pipeline.runBatch();
+        progress.update(pipeline.length());
+        if (interruption() != 0)
+            throw Error("interrupted; nothing was written");
+    }
+    return progress.elapsedSeconds();
+}
+
+std::string peakText(const SoundWriter& writer) {
+    if (writer.peak() == 0)
+        return "-inf dBFS";
+    return sys::formatFixed(20 * std::log10(writer.peak()), 1) +
+           (writer.hasClipped() ? " dBFS (clipped)" : " dBFS");
+}
+
+} // namespace
+
+void render(const SessionOptions& sessionOptions, const RenderOptions& options) {
+    refuseStateOverSound(sessionOptions, options);
+    SoundReader reader(options.input);
+    catchInterruptions();
+    Session session(sessionOptions, reader.sampleRate(), reader.channels());
+    Automation automation = loadAutomation(options.automation, session.instance());
+    PendingFile output(options.output);
+    SoundWriter writer(output, reader.sampleRate(), session.instance().layout().outputs, options.format,
+                       reader.announcedLength());
+
+    Pipeline pipeline(reader, session.instance(), automation, writer, sessionOptions.blockFrames);
+    const double elapsed = run(pipeline, reader.announcedLength());
+
+    // Both files are whole before either takes its place.
+    writer.close();
+    session.saveState();
+    output.commit();
+
+    const double seconds = static_cast<double>(pipeline.length()) / reader.sampleRate();
+    std::cout << options.output << ": " << sys::formatFixed(seconds, 2) << " s, latency "
+              << pipeline.latency() << " samples, peak " << peakText(writer) << ", "
+              << sys::formatFixed(seconds / elapsed, 1) << "x real time\n";
+}
+
+} // namespace qlm::host
