@@ -8,5 +8,8 @@ namespace qlm::sys {
 } // namespace qlm::sys
 
 /// Checks a precondition, in release builds too.
-#define QLM_ASSERT(expression)                                                                               \
-    ((expression) ? void() : ::qlm::sys::assertionFailed(#expression, __func__, __FILE__, __LINE__))
+#define QLM_ASSERT(expression) QLM_ASSERT_AS(expression, #expression)
+
+/// The same, reported in other words.
+#define QLM_ASSERT_AS(expression, text)                                                                      \
+    ((expression) ? void() : ::qlm::sys::assertionFailed(text, __func__, __FILE__, __LINE__))
