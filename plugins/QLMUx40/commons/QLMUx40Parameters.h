@@ -47,6 +47,20 @@ enum class WidthMode { kWidth, kNatural, kShufflerA, kShufflerB, kShufflerC, kBl
 /// What the two channels carry, at the input or at the output.
 enum class ChannelMode { kLeftRight, kMidSide };
 
+/// The channels of a mid/side block.
+enum Channel : uint32_t { kMid, kSide };
+
+/// The parameters of one channel's tilt.
+struct TiltPids {
+    Pid gain, low, high, loudnessMode;
+};
+
+/// By channel.
+inline constexpr std::array<TiltPids, 2> kTiltPids{{
+    {kMidTiltGain, kMidTiltRangeLow, kMidTiltRangeHigh, kMidTiltLoudnessMode},
+    {kSideTiltGain, kSideTiltRangeLow, kSideTiltRangeHigh, kSideTiltLoudnessMode},
+}};
+
 inline constexpr std::array<QLMParameterSpec, kPidCount> kParameters{
     toggle("Master On/Off", kOn),
     fader("Mid Gain"),

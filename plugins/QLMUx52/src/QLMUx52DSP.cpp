@@ -1,0 +1,104 @@
+#include "plugins/QLMUx52/src/QLMUx52DSP.h"
+
+#include "plugins/common/QLMFIRLength.h"
+#include "plugins/common/QLMPeakMeter.h"
+
+namespace qlm::ux52 {
+namespace {
+
+constexpr uint32_t kFIRLength = 2048;
+constexpr double kGainRampMs = 150;
+
+constexpr QLMParameterList kTiltPids{kTiltGain,       kTiltRangeLow,    kTiltRangeHigh,  kTiltLoudnessMode,
+                                     kFilterRangeLow, kFilterRangeHigh, kFilterSlopeLow, kFilterSlopeHigh};
+
+} // namespace
+
+void QLMUx52DSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut,
+                      uint32_t oversampling) {
+    QLMAbstractDSP::init(maxFrames, sampleRate, numChIn, numChOut, oversampling);
+    mCutWork = QLMAudioBuffer<double>(numChOut, maxFrames);
+    mDryCopy = QLMAudioBuffer<double>(numChOut, maxFrames);
+    mTiltEQ.emplace(maxFrames, sampleRate, numChOut, firLengthFor(sampleRate, kFIRLength));
+    mPassband.resize(mTiltEQ->frequencies().size());
+    mCutResponse.resize(mPassband.size());
+    mHighCut.emplace(kHighCut, maxFrames, sampleRate, numChOut);
+    mLowCut.emplace(kLowCut, maxFrames, sampleRate, numChOut);
+    mOutputGainEaser = QLMEasingFloat<float>(maxFrames, sampleRate, kGainRampMs);
+    mMeteringResult.setValue(kOutputPeak, kMeterFloorDb);
+}
+
+void QLMUx52DSP::process(const QLMAudioBuffer<float>& in, QLMAudioBuffer<float>& out, uint32_t frames,
+                         const AudioTimeStamp*) {
+    out.fill(in, frames);
+    process_tiltEQ(out, frames);
+
+    mHighCut->update(mParams, frames);
+    mLowCut->update(mParams, frames);
+    mCutWork.fill(out, frames);
+    if (listensToBoth())
+        mDryCopy.fill(mCutWork, frames);
+    process_highCut(mCutWork, frames);
+    process_lowCut(mCutWork, frames);
+    out.fill(mCutWork, frames);
+
+    process_output(out, frames);
+}
+
+void QLMUx52DSP::process_tiltEQ(QLMAudioBuffer<float>& block, uint32_t frames) {
+    if (mTiltEQ->wantsCurve(mParams.changed(kTiltPids)))
+        mTiltEQ->setCurve(
+            {mParams.value(kTiltGain), mParams.value(kTiltRangeLow), mParams.value(kTiltRangeHigh)},
+            mParams.choice<QLMLoudnessMode>(kTiltLoudnessMode), passband());
+    mTiltEQ->filter().performFir(block, frames);
+}
+
+std::span<const double> QLMUx52DSP::passband() {
+    std::ranges::fill(mPassband, 1);
+    for (const QLMCutShape& cut : {kHighCut, kLowCut}) {
+        if (const double hertz = mParams.value(cut.frequency); cut.isOn(hertz)) {
+            cut.powerResponse(mCutResponse, mTiltEQ->frequencies(), hertz,
+                              QLMCutShape::order(mParams.value(cut.slope)));
+            vec::multiply(mPassband, mPassband, mCutResponse);
+        }
+    }
+    return mPassband;
+}
+
+void QLMUx52DSP::process_highCut(QLMAudioBuffer<double>& block, uint32_t frames) {
+    if (!mHighCut->isOff()) {
+        mHighCut->applyFade(mHighCut->filter(block, frames), frames);
+        mHighCut->blendInto(block, frames);
+    } else if (mHighCut->isListening()) {
+        block.clear(frames);
+    } else {
+        mHighCut->applyFade(block, frames);
+    }
+}
+
+void QLMUx52DSP::process_lowCut(QLMAudioBuffer<double>& block, uint32_t frames) {
+    if (mLowCut->isOff()) {
+        if (mLowCut->isListening() && !mHighCut->isListening())
+            block.clear(frames);
+    } else if (listensToBoth()) {
+        // The block holds only the highs by now, so the lows come from before the cuts.
+        mLowCut->filter(mDryCopy, frames);
+        mLowCut->blendInto(mDryCopy, frames);
+        for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
+            vec::add(block.channel(ch, frames), block.channel(ch, frames), mDryCopy.channel(ch, frames));
+    } else {
+        mLowCut->filter(block, frames);
+        mLowCut->blendInto(block, frames);
+    }
+    mLowCut->applyFade(block, frames);
+    mHighCut->applyFade(block, frames);
+}
+
+void QLMUx52DSP::process_output(QLMAudioBuffer<float>& block, uint32_t frames) {
+    if (mParams.changed(kOutputGain))
+        mOutputGainEaser.setDestWithMinPerc(decibelsToGain(mParams.value(kOutputGain)));
+    mOutputGainEaser.vRampMult(block, frames);
+    mMeteringResult.setValue(kOutputPeak, meterLevel(block.peak(frames)));
+}
+
+} // namespace qlm::ux52

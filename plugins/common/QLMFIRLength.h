@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qlm {
+
+/// The length that gives a filter about the same resolution in hertz as `lengthAt48k` does up to 48 kHz.
+[[nodiscard]] constexpr uint32_t firLengthFor(double sampleRate, uint32_t lengthAt48k) {
+    return lengthAt48k * (sampleRate <= 48000 ? 1 : sampleRate <= 96000 ? 2 : 4);
+}
+
+} // namespace qlm
