@@ -128,10 +128,8 @@ void Context::deliverMail() {
 }
 
 void Context::publishPrivateData() {
-    // Word by word and atomically, since a plug-in's background task may be storing one of them.
     std::vector<Word>& copy = mCopies[mWriterCopy];
-    std::transform(mWords.data(), mWords.data() + copy.size(), copy.data(),
-                   [](Word& word) { return std::atomic_ref(word).load(std::memory_order_relaxed); });
+    std::copy_n(mWords.begin(), copy.size(), copy.begin());
     mWriterCopy = mSpareCopy.exchange(mWriterCopy | kFreshMark) & ~kFreshMark;
 }
 
