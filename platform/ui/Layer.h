@@ -128,6 +128,7 @@ protected:
 private:
     friend class Compositor;
     friend class Animator;
+    friend class View;
 
     /// Makes the picture that is kept as the content.
     [[nodiscard]] virtual Image display(double pixelsPerPoint);

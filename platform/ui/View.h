@@ -105,7 +105,8 @@ public:
 private:
     friend class Window;
 
-    void insertSubview(View& view, std::vector<View*>::const_iterator before);
+    void insertSubview(View& view, const View* before);
+    void detach();
     void moveToWindow(Window* window);
     /// This view and all below it, parents first, in a form that survives changes to the tree.
     [[nodiscard]] std::vector<Weak<View>> subtree();

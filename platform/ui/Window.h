@@ -68,6 +68,8 @@ private:
 
     void popUpMenu(Menu menu, View& owner, Point topLeft);
     void showContextMenu(View& view, const MouseEvent& event);
+    void dropMenu();
+    void releasePress();
     void viewDidLeave(const View& view);
     void setCursor(Cursor cursor);
     void updateCursor();

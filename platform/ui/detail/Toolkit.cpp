@@ -1,0 +1,31 @@
+#include "platform/ui/detail/Toolkit.h"
+
+#include <memory>
+
+namespace qlm::ui {
+namespace {
+
+constexpr const char* kOffScreenPlatform = "offscreen";
+
+} // namespace
+
+Toolkit::Toolkit(std::string programName, std::string platform)
+    : mArguments{std::move(programName), "-platform", std::move(platform)},
+      mArgumentPointers{mArguments[0].data(), mArguments[1].data(), mArguments[2].data(), nullptr},
+      mApplication(mArgumentCount, mArgumentPointers.data()) {}
+
+void requireToolkit() {
+    if (QCoreApplication::instance())
+        return;
+    // Off screen there is no desktop whose look could be followed.
+    QGuiApplication::setDesktopSettingsAware(false);
+    // Qt cannot be shut down safely from a static destructor, so this one never is.
+    [[maybe_unused]] static const Toolkit* const toolkit =
+        std::make_unique<Toolkit>("qlm", kOffScreenPlatform).release();
+}
+
+bool isOffScreen() {
+    return !QCoreApplication::instance() || QGuiApplication::platformName() == kOffScreenPlatform;
+}
+
+} // namespace qlm::ui
