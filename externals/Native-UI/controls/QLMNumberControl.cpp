@@ -85,15 +85,22 @@ void QLMNumberControl::handleMouseDownWithEvent(const QLMEvent& event, QLMGranul
 }
 
 void QLMNumberControl::handleMouseDraggedWithEvent(const QLMEvent& event, QLMGranularities granularities) {
+    // A press that reset the value begins no drag.
+    if (!mStartPoint)
+        return;
     const double point = relevantValueFromEvent(event);
     const double speed = diffMultForGranularity(granularities.granIs, floatValue(), kNominalTravel);
-    const auto diff = static_cast<float>(mDiffWas + speed * (point - mStartPoint) / kPointsPerRange);
+    const auto diff = static_cast<float>(mDiffWas + speed * (point - *mStartPoint) / kPointsPerRange);
     // Clamping the running sum makes a drag past the end turn round as soon as the mouse does.
     mDiffWas = std::clamp(diff, -mStartPercentage, 1 - mStartPercentage);
     mStartPoint = point;
     setFloatValue(
         parameter().normalizedFloatValueFromPercent(mStartPercentage + mDiffWas, granularities.granIs));
     reportInterfaceInitiatedValueChange();
+}
+
+void QLMNumberControl::handleMouseUpWithEvent(const QLMEvent& /*event*/, QLMGranularities /*granularities*/) {
+    mStartPoint.reset();
 }
 
 ui::Paint QLMNumberControl::backgroundColorForFloatValue(float /*value*/) const {

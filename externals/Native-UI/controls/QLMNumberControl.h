@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "externals/Native-UI/controls/QLMCycleControl.h"
 #include "externals/Native-UI/controls/QLMTransientBufferDisplay.h"
 
@@ -25,6 +27,7 @@ protected:
     void build() override;
     void handleMouseDownWithEvent(const QLMEvent& event, QLMGranularities granularities) override;
     void handleMouseDraggedWithEvent(const QLMEvent& event, QLMGranularities granularities) override;
+    void handleMouseUpWithEvent(const QLMEvent& event, QLMGranularities granularities) override;
 
     [[nodiscard]] bool includeCrementers() const override { return true; }
     [[nodiscard]] bool cycleArrows() const override { return false; }
@@ -42,8 +45,8 @@ private:
     [[nodiscard]] ui::Cursor relevantCursor() const;
 
     ui::Layer mInd;
-    /// Where along the axis the mouse was last seen.
-    double mStartPoint = 0;
+    /// Where along the axis the mouse was last seen; nothing outside a drag.
+    std::optional<double> mStartPoint;
     /// The value's position at the press, and how far the drag has taken it since.
     float mStartPercentage = 0;
     float mDiffWas = 0;
