@@ -92,8 +92,9 @@ SoundWriter::SoundWriter(PendingFile& file, int sampleRate, uint32_t channels,
     check(sf_error(mFile.get()));
     if (needsRF64)
         sf_command(mFile.get(), SFC_RF64_AUTO_DOWNGRADE, nullptr, SF_TRUE);
-    // That chunk costs a pass over every sample, and its time stamp makes equal renders differ.
-    else
+    // A peak chunk costs a pass over every sample, and its time stamp makes equal renders differ. An AIFF
+    // file keeps it, as the library would leave its bytes behind to be read as sound.
+    if (!needsRF64 && container.format != SF_FORMAT_AIFF)
         sf_command(mFile.get(), SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
     // A FLAC file would otherwise get its header with the first samples, and there may be none.
     sf_command(mFile.get(), SFC_UPDATE_HEADER_NOW, nullptr, 0);

@@ -117,7 +117,8 @@ TEST_F(CommandLine, TheOutputIsAsLongAsTheInputAndInTimeWithIt) {
     }
     for (const int frames : {0, 1}) {
         write("in.wav", noise(frames), 1);
-        EXPECT_EQ(render("--set 'HQ Mode=On'").info.frames, frames);
+        for (const char* output : {"out.wav", "out.aif", "out.caf", "out.w64"})
+            EXPECT_EQ(render("--set 'HQ Mode=On'", output).info.frames, frames) << output;
     }
 }
 
