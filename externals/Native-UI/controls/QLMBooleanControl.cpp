@@ -56,8 +56,7 @@ ui::Color QLMBooleanControl::colorForFloatValue(float value) const {
 ui::Paint QLMBooleanControl::backgroundColorForFloatValue(float value) const {
     if (isOn(value))
         return parameter().color.withAlpha(1);
-    const Style style = parameter().controlStyle;
-    if (style == Style::kFilled || style == Style::kSymbolic)
+    if (hasColoredPill())
         return ui::Color::clear();
     return QLMUITheme::theme().backgroundPattern;
 }

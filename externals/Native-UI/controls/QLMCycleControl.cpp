@@ -194,15 +194,18 @@ void QLMCycleControl::pulse(bool forward) {
 
 // What a value looks like
 
+bool QLMCycleControl::hasColoredPill() const {
+    return parameter().controlStyle == Style::kFilled || parameter().controlStyle == Style::kSymbolic;
+}
+
 ui::Color QLMCycleControl::colorForFloatValue(float /*value*/) const {
-    if (parameter().controlStyle == Style::kFilled)
+    if (hasColoredPill())
         return kFilledText;
     return QLMUITheme::theme().foregroundGivenSpecified(parameter().color);
 }
 
 ui::Paint QLMCycleControl::backgroundColorForFloatValue(float /*value*/) const {
-    const Style style = parameter().controlStyle;
-    if (style == Style::kFilled || style == Style::kSymbolic)
+    if (hasColoredPill())
         return parameter().color;
     return QLMUITheme::theme().backgroundPattern;
 }

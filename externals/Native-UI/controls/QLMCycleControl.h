@@ -70,6 +70,9 @@ protected:
     virtual void typesetAttributedStringValue(const ui::Text& text, const ui::Paint& fill);
     virtual void willUpdateHighlightWithFrame(const ui::Rect& frame, double rounding, bool inset);
 
+    /// Whether the style paints the pill in the parameter's colour, so that what stands on it has to be
+    /// white.
+    [[nodiscard]] bool hasColoredPill() const;
     /// One step as the user's own change: sets it, reports it and pulses.
     void cycleValueForward(bool forward);
 

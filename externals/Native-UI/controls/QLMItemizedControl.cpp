@@ -27,8 +27,7 @@ constexpr ui::Point kMenuOffset{-34, -40};
 
 void QLMItemizedControl::build() {
     QLMCycleControl::build();
-    const bool filled = parameter().controlStyle == QLMControlStyle::kFilled;
-    const ui::Color color = filled ? ui::Color::white() : parameter().color;
+    const ui::Color color = hasColoredPill() ? ui::Color::white() : parameter().color;
     mDropdown.setText(attributedStringForTriangle(glyph::kDropdown, color, kMarkSize));
     mDropdown.setOpacity(kMarkOpacity);
     layer().addSublayer(mDropdown);

@@ -128,7 +128,7 @@ TEST(CycleControl, ColoursFollowStyleAndState) {
     } cases[] = {
         {kPilled, false, kSampleColor, texture, half},
         {kFilled, false, Color::white(0.9), kSampleColor, half},
-        {kSymbolic, false, kSampleColor, kSampleColor, half},
+        {kSymbolic, false, Color::white(0.9), kSampleColor, half},
         {kShadowed, false, kSampleColor, QLMUITheme::newBackgroundPattern(), Color::white()},
         {kPilled, true, Color::gray(0.7), texture, Color::gray(0.7, 0.7)},
         {kFilled, true, Color::white(), gray, gray},

@@ -187,6 +187,7 @@ private:
 
     void addButtons() {
         mPresets.controlType = kPreset;
+        mPresets.labelDisplay = QLMLabelDisplay::kHidden;
         mPresets.stringValues = {"Slow Harmonic Sway"};
         mPresets.color = ui::Color::gray(0.5);
         mPage.cut(ui::Edge::kTop, 40);
