@@ -37,7 +37,7 @@ enum class State { kEnabled, kDisabled, kFocused };
 /// One state of everything, filled in like a page: left to right, top to bottom.
 class Gallery : public ui::View {
 public:
-    static constexpr ui::Size kSize{560, 770};
+    static constexpr ui::Size kSize{560, 726};
 
     Gallery(ui::Point origin, State state) : View(ui::Rect::at(origin, kSize)), mState(state) {
         addSliders();
@@ -98,7 +98,7 @@ private:
         across.horizontal = true;
         across.tickmarks = {25};
         add(QLMParameterControl::create(beside.cut(ui::Edge::kTop, 110), {}, across));
-        addRangePair(beside);
+        addRangePair(beside.centeredStrip(64));
     }
 
     void addRangePair(const ui::Rect& frame) {
@@ -110,16 +110,14 @@ private:
         low.initialValue = 80;
         high.initialValue = 8000;
 
-        ui::Rect ends = frame;
         const auto addBar = [&](bool interactive) -> QLMRangeControl& {
             auto bar = QLMRangeControl::create(frame.centeredStrip(14).offset(0, 2), {}, high);
             bar->setInteractive(interactive);
             return static_cast<QLMRangeControl&>(add(std::move(bar)));
         };
         addBar(false);
-        auto& highCell =
-            add(QLMParameterControl::create(ends.cut(ui::Edge::kTop, ends.height / 2), {}, high));
-        auto& lowCell = add(QLMParameterControl::create(ends, {}, low));
+        auto& highCell = add(QLMParameterControl::create(frame.slice(ui::Edge::kBottom, 28), {}, high));
+        auto& lowCell = add(QLMParameterControl::create(frame.slice(ui::Edge::kTop, 28), {}, low));
         QLMRangeControl& bar = addBar(true);
         bar.setLow(&lowCell);
         bar.setHigh(&highCell);
@@ -190,7 +188,7 @@ private:
         mPresets.labelDisplay = QLMLabelDisplay::kHidden;
         mPresets.stringValues = {"Slow Harmonic Sway"};
         mPresets.color = ui::Color::gray(0.5);
-        mPage.cut(ui::Edge::kTop, 40);
+        mPage.cut(ui::Edge::kTop, 10);
         mPresetBar = std::make_unique<QLMPresetBar>(place({kSize.width, 30}), &mPresets);
         mPresetBar->setDirty(mState == State::kFocused);
         mPresetBar->redo().setButtonEnabled(mState != State::kDisabled);

@@ -245,7 +245,8 @@ TEST_F(QLMRangeControlTest, DraggingTheBarMovesBothEndsWithinTheirLimits) {
     EXPECT_THAT(take(), ElementsAre("high 50", "low 0", "high ended", "low ended"));
 
     bar->updateRangeAnimated(true);
-    EXPECT_EQ(bar->rangeSlider().slider().frame(), (Rect{14, 3.25, 98, 8}));
+    EXPECT_EQ(bar->rangeSlider().slider().frame(), (Rect{4, 3.25, 108, 8}))
+        << "half of the bar's own 216 points";
 }
 
 TEST_F(QLMRangeControlTest, OptionClickResetsBothEndsAndAnEndMayBeGone) {
