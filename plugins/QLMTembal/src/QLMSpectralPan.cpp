@@ -1,0 +1,75 @@
+#include "plugins/QLMTembal/src/QLMSpectralPan.h"
+
+#include "externals/GenericAudio/QLMDecibels.h"
+#include "plugins/common/QLMFIRLength.h"
+
+namespace qlm::tembal {
+namespace {
+
+constexpr uint32_t kFIRLength = 512;
+constexpr double kCornerHz = 1000;
+constexpr double kNearGainDb = 6;
+constexpr double kFarGainDb = -32;
+/// The shelf's gains count 6 dB as a factor of exactly 2.
+constexpr double kDbPerDoubling = 6;
+
+double shelfGainDb(Channel ch, double position) {
+    const bool near = (ch == kRight) == (position > 0);
+    return std::abs(position) * (near ? kNearGainDb : kFarGainDb);
+}
+
+} // namespace
+
+QLMSpectralPan::QLMSpectralPan(uint32_t maxFrames, double sampleRate) : mSteering(maxFrames, sampleRate, 1) {
+    const uint32_t firLength = firLengthFor(sampleRate, kFIRLength);
+    for (Shelf& shelf : mShelves)
+        shelf.equaliser.init(maxFrames, sampleRate, 1, firLength);
+
+    mCurve.resize(firLength / 2);
+    for (uint32_t bin = 0; bin < mCurve.size(); ++bin)
+        mSpectralShape.push_back(1 - 1 / std::hypot(1.0, bin * sampleRate / firLength / kCornerHz));
+}
+
+void QLMSpectralPan::process(const QLMParameterRecords& params, const Ramp& pan, Block& block,
+                             uint32_t frames) {
+    if (params.changed({kSpectralPanAmt, kSpectralPanFlip}))
+        mSteering.setAmount(signedAmount(params, kSpectralPanAmt, kSpectralPanFlip));
+
+    if (mSteering.rests(pan)) {
+        for (const Channel ch : {kLeft, kRight})
+            filter(mShelves[ch], block.channel(ch, frames));
+        return;
+    }
+    mSteering.follow(pan, frames, [&](const QLMSteering::SubBlock& part) {
+        for (const Channel ch : {kLeft, kRight}) {
+            mShelves[ch].wantedGainDb = shelfGainDb(ch, part.position);
+            mShelves[ch].equaliser.setCrossfadeTime(part.glideMs);
+            filter(mShelves[ch], block.channel(ch, frames).subspan(part.offset, part.frames));
+        }
+    });
+}
+
+void QLMSpectralPan::reset() {
+    for (Shelf& shelf : mShelves) {
+        updateCurve(shelf);
+        shelf.equaliser.reset();
+    }
+}
+
+void QLMSpectralPan::filter(Shelf& shelf, std::span<double> samples) {
+    updateCurve(shelf);
+    shelf.equaliser.performFir(samples);
+}
+
+/// The magnitude is 1 + (gain - 1) * shape.
+void QLMSpectralPan::updateCurve(Shelf& shelf) {
+    if (!shelf.wantedGainDb || shelf.equaliser.isCrossfading())
+        return;
+    vec::multiplyAdd(mCurve, mSpectralShape, std::exp2(*shelf.wantedGainDb / kDbPerDoubling) - 1, 1);
+    vec::log(mCurve, mCurve);
+    vec::multiply(mCurve, mCurve, kDecibelsPerNeper);
+    shelf.equaliser.calcCurveWithKnownFreqs(mCurve);
+    shelf.wantedGainDb.reset();
+}
+
+} // namespace qlm::tembal
