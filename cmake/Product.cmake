@@ -15,7 +15,7 @@ function(qlm_add_product name)
     set(contents ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${bundle}.aaxplugin/Contents)
     set(exports ${PROJECT_SOURCE_DIR}/platform/aax/AAX_Exports.map)
 
-    qlm_add_library(${library} FOLDERS aax commons src src/ui PUBLIC qlm_bridge ${arg_LINK})
+    qlm_add_library(${library} FOLDERS aax commons src src/ui PUBLIC qlm_bridge_gui ${arg_LINK})
 
     configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/BundleEntry.cpp.in BundleEntry.cpp @ONLY)
     add_library(${bundle} MODULE ${CMAKE_CURRENT_BINARY_DIR}/BundleEntry.cpp)

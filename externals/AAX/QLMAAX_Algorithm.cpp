@@ -72,14 +72,14 @@ void passTransport(const Context& context, const QLMTempoFollow& follow, QLMPubl
 }
 
 /// The parameter whose port feeds `pid` in this block.
-int sourceOf(int pid, const Context& context, std::span<const QLMPortLink> links) {
-    for (const QLMPortLink& link : links)
+int sourceOf(int pid, const Context& context, std::span<const QLMParameterLink> links) {
+    for (const QLMParameterLink& link : links)
         if (link.follower == pid && context.port(link.toggle) > 0)
             return link.leader;
     return pid;
 }
 
-void passParameters(const Context& context, std::span<const QLMPortLink> links, QLMPublicDSP& dsp) {
+void passParameters(const Context& context, std::span<const QLMParameterLink> links, QLMPublicDSP& dsp) {
     for (int pid = 0; pid < std::ssize(context.mParamP); ++pid)
         dsp.setParameter(pid, context.port(sourceOf(pid, context, links)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "externals/GenericAudio/QLMEngineDescription.h"
+#include "externals/GenericAudio/QLMParameterLink.h"
 #include "platform/aax/AAX_IEffectGUI.h"
 
 #include <memory>
@@ -21,14 +22,6 @@ struct QLMStemPair {
     AAX_EStemFormat output;
     /// By this a host's project knows the pair.
     AAX_CTypeID typeID;
-};
-
-/// While the parameter `toggle` is above 0, the DSP gets the value of `leader` in place of that of
-/// `follower`. The host's own values stay as they are.
-struct QLMPortLink {
-    int toggle;
-    int leader;
-    int follower;
 };
 
 /// While the parameter `sync` is above 0, the DSP gets the host's tempo and position, and the parameter
@@ -52,7 +45,7 @@ struct QLMProductDescription {
     QLMEngineDescription engine;
     /// The top of the range of the "Preset" parameter.
     int lastPreset = 0;
-    std::vector<QLMPortLink> links;
+    std::span<const QLMParameterLink> links;
     std::optional<QLMTempoFollow> tempoFollow;
 
     /// Makes the GUI object. Without it the product has no window.

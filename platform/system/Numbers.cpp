@@ -11,6 +11,7 @@ namespace {
 /// Room for the 309 digits of the largest double, its sign and its decimals.
 using Digits = std::array<char, 400>;
 constexpr int kMaxDecimals = 60;
+constexpr int kFloatDigits = 7;
 
 std::string_view withoutLeadingSpace(std::string_view text) {
     return text.substr(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
@@ -40,6 +41,13 @@ std::string formatFixed(double value, int decimals) {
 std::string formatShortest(float value) {
     Digits digits;
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr};
+}
+
+std::string formatSignificant(float value) {
+    Digits digits;
+    const auto written =
+        std::to_chars(digits.begin(), digits.end(), value, std::chars_format::general, kFloatDigits);
+    return {digits.data(), written.ptr};
 }
 
 std::optional<double> parseNumber(std::string_view text) {

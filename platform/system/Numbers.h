@@ -16,6 +16,9 @@ namespace qlm::sys {
 /// The shortest text without an exponent that reads back as `value`.
 [[nodiscard]] std::string formatShortest(float value);
 
+/// To the seven digits that a float holds, as "%.7g" writes it.
+[[nodiscard]] std::string formatSignificant(float value);
+
 /// The finite number that the whole of `text` spells, with an optional sign.
 [[nodiscard]] std::optional<double> parseNumber(std::string_view text);
 

@@ -1,8 +1,6 @@
 #include "externals/Native-UI/window/QLMSettingsText.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -19,14 +17,6 @@ struct Entry {
     const QLMParameter* parameter;
     std::optional<float> value;
 };
-
-std::string formatValue(float value) {
-    constexpr int kSignificantDigits = 7;
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::general, kSignificantDigits);
-    return {buffer.data(), written.ptr};
-}
 
 std::optional<float> parseValue(std::string_view text) {
     const std::optional<double> number = sys::parseNumber(text);
@@ -97,7 +87,8 @@ std::string encodeSettingsText(const QLMMetadata& metadata, std::span<const QLMS
     std::string pairs;
     for (const auto& [parameter, value] : cells) {
         if (parameter->pid != kPowerPid && value != parameter->initialValue)
-            pairs += (pairs.empty() ? "" : "/") + parameter->shortestName() + ":" + formatValue(value);
+            pairs +=
+                (pairs.empty() ? "" : "/") + parameter->shortestName() + ":" + sys::formatSignificant(value);
     }
     return baseURLForPluginVersion(metadata) + "/?" + pairs;
 }

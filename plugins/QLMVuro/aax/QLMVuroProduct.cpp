@@ -1,7 +1,9 @@
 #include "plugins/QLMVuro/aax/QLMVuroProduct.h"
 
+#include "externals/AAX/GUI/QLMAAX_GUI.h"
 #include "plugins/QLMVuro/commons/QLMVuroParameters.h"
 #include "plugins/QLMVuro/src/QLMVuroDSP.h"
+#include "plugins/QLMVuro/src/ui/QLMVuroWindow.h"
 
 namespace qlm::vuro {
 
@@ -19,6 +21,7 @@ const QLMProductDescription& product() {
         .engine = {.parameters = kParameters, .createDSP = makeDSP<QLMVuroDSP>, .hqPid = kHQMode},
         .lastPreset = kLastPreset,
         .tempoFollow = QLMTempoFollow{.sync = kTempoSync, .tempo = kTempo},
+        .createGUI = [] { return QLMAAX_GUI::Create(kParameters, window()); },
     };
     return description;
 }

@@ -37,10 +37,10 @@ TEST(Numbers, ReadsWholeAndLeadingNumbers) {
     EXPECT_EQ(truncated(-1e30), INT32_MIN);
 }
 
-TEST(Numbers, WritesWithoutAnExponent) {
+TEST(Numbers, WritesFixedAndSignificantDigits) {
     EXPECT_EQ(formatFixed(-3.26, 1), "-3.3");
     EXPECT_EQ(formatFixed(1e308, 2).size(), 312u);
-    EXPECT_EQ(formatShortest(0.1f), "0.1");
+    EXPECT_EQ(formatSignificant(1.0f / 3), "0.3333333");
     EXPECT_EQ(formatShortest(200000.0f), "200000");
 }
 

@@ -64,6 +64,7 @@ private:
 } // namespace
 
 const QLMProductDescription& product() {
+    static constexpr QLMParameterLink kLinks[]{{.toggle = kLink, .leader = kLeader, .follower = kFollower}};
     static const QLMProductDescription description{
         .names = {"Probe", "Probe", "Prb"},
         .categories = {AAX_ePlugInCategory_EQ, AAX_ePlugInCategory_Effect},
@@ -74,7 +75,7 @@ const QLMProductDescription& product() {
         .offlineID = AAX_FourCharCode("PRAS"),
         .engine = {.parameters = kParameters, .createDSP = makeDSP<ProbeDSP>},
         .lastPreset = 9,
-        .links = {{.toggle = kLink, .leader = kLeader, .follower = kFollower}},
+        .links = kLinks,
         .tempoFollow = QLMTempoFollow{.sync = kSync, .tempo = kTempo},
     };
     return description;
