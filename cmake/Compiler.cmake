@@ -26,3 +26,10 @@ if(QLM_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${QLM_SANITIZERS})
 endif()
+
+if(QLM_SANITIZERS MATCHES "address")
+    add_library(qlm_leak_suppressions INTERFACE)
+    target_sources(qlm_leak_suppressions INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
+    link_libraries(qlm_leak_suppressions)
+endif()

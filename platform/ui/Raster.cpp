@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qlm::ui {
 namespace {
@@ -48,13 +49,18 @@ public:
         // A triangle spans half a turn at most; more is a sliver whose ends rounding has swapped.
         if (count > kDirections / 2 + 1)
             return;
-        lower(first, std::min(first + count, kDirections), normal);
-        lower(0, first + count - kDirections, normal);
+        // Nor may rounding take a sliver further out than its corners.
+        const float least = 1 / std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)});
+        lower(first, std::min(first + count, kDirections), normal, least);
+        lower(0, first + count - kDirections, normal, least);
     }
 
-    [[nodiscard]] bool covers(Vector p) const {
-        const float distance = std::max(std::abs(p.x), std::abs(p.y));
-        return distance > 0 && distance * mNearness[static_cast<int>(bearing(p)) % kDirections] <= 1;
+    /// The corners of the union's outline, anticlockwise.
+    [[nodiscard]] std::vector<Vector> outline() const {
+        std::vector<Vector> corners(kDirections);
+        for (int i = 0; i < kDirections; ++i)
+            corners[i] = {kCompass.x[i] / mNearness[i], kCompass.y[i] / mNearness[i]};
+        return corners;
     }
 
 private:
@@ -87,15 +93,38 @@ private:
         return kHalfSide * ((p.y > 0 ? 3.0F : 7.0F) - p.x / p.y);
     }
 
-    void lower(int begin, int end, Vector normal) {
+    void lower(int begin, int end, Vector normal, float least) {
         for (int i = begin; i < end; ++i) {
-            const float nearness = normal.x * kCompass.x[i] + normal.y * kCompass.y[i];
+            const float line = normal.x * kCompass.x[i] + normal.y * kCompass.y[i];
+            const float nearness = line > least ? line : least;
             mNearness[i] = nearness < mNearness[i] ? nearness : mNearness[i];
         }
     }
 
     std::array<float, kDirections> mNearness;
 };
+
+/// The first pixel, from 0 to `length`, whose centre is not before `place`.
+int pixelFrom(float place, int length) {
+    return place > 0 ? static_cast<int>(std::min(place + 0.5F, static_cast<float>(length))) : 0;
+}
+
+/// Where a polygon, given in pixels, crosses the rows: sorted indices of pixels that pair up as the
+/// beginnings and ends of its inside.
+std::vector<int> crossings(const std::vector<Vector>& corners, int width, int height) {
+    std::vector<int> found;
+    Vector from = corners.back();
+    for (const Vector to : corners) {
+        const int end = pixelFrom(std::max(from.y, to.y), height);
+        for (int row = pixelFrom(std::min(from.y, to.y), height); row < end; ++row) {
+            const float share = (static_cast<float>(row) + 0.5F - from.y) / (to.y - from.y);
+            found.push_back(row * width + pixelFrom(from.x + share * (to.x - from.x), width));
+        }
+        from = to;
+    }
+    std::ranges::sort(found);
+    return found;
+}
 
 } // namespace
 
@@ -124,16 +153,15 @@ void Raster::fillFan(std::span<const float> xs, std::span<const float> ys, Color
     for (size_t i = 2; i < count; ++i)
         reach.add(fromHub(xs[i - 1], ys[i - 1]), fromHub(xs[i], ys[i]));
 
-    if (!std::isfinite(xs[0] + ys[0]))
-        return;
+    std::vector<Vector> corners = reach.outline();
+    for (Vector& corner : corners)
+        corner = {(1 + xs[0] + corner.x) * 0.5F * static_cast<float>(mWidth),
+                  (1 - ys[0] - corner.y) * 0.5F * static_cast<float>(mHeight)};
+
+    const std::vector<int> ends = crossings(corners, mWidth, mHeight);
     const uint32_t pixel = blended(color);
-    const Vector step{2.0F / static_cast<float>(mWidth), 2.0F / static_cast<float>(mHeight)};
-    for (int row = 0; row < mHeight; ++row) {
-        const float y = 1 - (static_cast<float>(row) + 0.5F) * step.y;
-        for (int column = 0; column < mWidth; ++column)
-            if (reach.covers(fromHub((static_cast<float>(column) + 0.5F) * step.x - 1, y)))
-                mPixels[row * mWidth + column] = pixel;
-    }
+    for (size_t i = 1; i < ends.size(); i += 2)
+        std::fill(mPixels.begin() + ends[i - 1], mPixels.begin() + ends[i], pixel);
 }
 
 void Raster::plot(float x, float y, int size, uint32_t pixel) {

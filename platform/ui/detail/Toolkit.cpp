@@ -1,18 +1,34 @@
 #include "platform/ui/detail/Toolkit.h"
 
+#include <iostream>
 #include <memory>
+
+#include "platform/system/Log.h"
 
 namespace qlm::ui {
 namespace {
 
 constexpr const char* kOffScreenPlatform = "offscreen";
 
+/// Qt's remarks belong in the system log; only the reason for an abort is for the user.
+void logMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg)
+        std::cerr << message.toStdString() << '\n';
+    else
+        sys::log(message.toStdString());
+}
+
 } // namespace
 
 Toolkit::Toolkit(std::string programName, std::string platform)
     : mArguments{std::move(programName), "-platform", std::move(platform)},
       mArgumentPointers{mArguments[0].data(), mArguments[1].data(), mArguments[2].data(), nullptr},
+      mFormerHandler(qInstallMessageHandler(logMessage)),
       mApplication(mArgumentCount, mArgumentPointers.data()) {}
+
+Toolkit::~Toolkit() {
+    qInstallMessageHandler(mFormerHandler);
+}
 
 void requireToolkit() {
     if (QCoreApplication::instance())

@@ -11,12 +11,14 @@ namespace qlm::ui {
 class Toolkit {
 public:
     Toolkit(std::string programName, std::string platform);
+    ~Toolkit();
 
 private:
     // Qt keeps pointers to its arguments.
     std::array<std::string, 3> mArguments;
     std::array<char*, 4> mArgumentPointers;
     int mArgumentCount = 3;
+    QtMessageHandler mFormerHandler;
     QApplication mApplication;
 };
 
