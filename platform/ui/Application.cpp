@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -50,11 +51,11 @@ struct Application::Connection {
     Connection(const std::string& name, std::string platform) : toolkit(name, std::move(platform)) {
         timer.setSingleShot(true);
         timer.setTimerType(Qt::PreciseTimer);
-        timer.callOnTimeout([this] {
-            sys::runloop::runDueCalls();
-            sleepUntilNextCall();
+        timer.callOnTimeout([this] { serve(); });
+        sys::runloop::setWakeHandler([this] {
+            if (!isServing)
+                enqueue([this] { sleepUntilNextCall(); });
         });
-        sys::runloop::setWakeHandler([this] { enqueue([this] { sleepUntilNextCall(); }); });
         sleepUntilNextCall();
     }
 
@@ -63,6 +64,15 @@ struct Application::Connection {
     template <typename Call>
     void enqueue(Call call) {
         QMetaObject::invokeMethod(&timer, call, Qt::QueuedConnection);
+    }
+
+    /// The second pass draws what the first has changed, without another trip round Qt's loop.
+    void serve() {
+        isServing = true;
+        sys::runloop::runDueCalls();
+        sys::runloop::runDueCalls();
+        isServing = false;
+        sleepUntilNextCall();
     }
 
     void sleepUntilNextCall() {
@@ -75,6 +85,7 @@ struct Application::Connection {
 
     Toolkit toolkit;
     QTimer timer;
+    std::atomic<bool> isServing = false;
 };
 
 Application::Application(const std::string& name) {
