@@ -41,20 +41,22 @@ Chord chordFrom(size_t knot) {
     return {width, (kKnots[knot + 1].value - kKnots[knot].value) / width};
 }
 
-/// That of the parabola through the outer three knots, held to where the cubic cannot overshoot.
-double slopeAtEnd(Chord outer, Chord inner) {
-    const double slope =
-        outer.slope + (outer.slope - inner.slope) * outer.width / (outer.width + inner.width);
-    return outer.slope * std::clamp(slope / outer.slope, 0.0, 3.0);
+/// The slope nearest to the one wanted with which a cubic over the chord does not overshoot.
+double heldTo(Chord chord, double slope) {
+    constexpr double kSteepestRatio = 3;
+    return chord.slope * std::clamp(slope / chord.slope, 0.0, kSteepestRatio);
 }
 
-/// Fritsch and Butland's weighted harmonic mean; level where the curve turns.
+// Slopes are those of the parabola through three neighbouring knots. That follows the one short chord at the
+// origin closely: a corner there would distort the quietest signals.
+
+double slopeAtEnd(Chord outer, Chord inner) {
+    return heldTo(outer, std::lerp(outer.slope, inner.slope, -outer.width / (outer.width + inner.width)));
+}
+
 double slopeBetween(Chord before, Chord after) {
-    if (before.slope * after.slope <= 0)
-        return 0;
-    const double weightBefore = before.width + 2 * after.width;
-    const double weightAfter = after.width + 2 * before.width;
-    return (weightBefore + weightAfter) / (weightBefore / before.slope + weightAfter / after.slope);
+    const double slope = std::lerp(before.slope, after.slope, before.width / (before.width + after.width));
+    return heldTo(before, heldTo(after, slope));
 }
 
 double slopeAt(size_t knot) {
