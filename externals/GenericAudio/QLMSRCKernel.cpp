@@ -1,6 +1,7 @@
 #include "externals/GenericAudio/QLMSRCKernel.h"
 
 #include "externals/GenericAudio/QLMFR2FIR.h"
+#include "externals/GenericAudio/QLMKaiser.h"
 #include "platform/audio/Vector.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 constexpr double kMinimumPhaseExtraDb = 12;
 constexpr uint32_t kCepstrumPadding = 8;
 constexpr double kMagnitudeLimit = 1e15; ///< 300 dB
-constexpr int kBesselTerms = 32;
 
 /// The edges are fractions of the lower rate's Nyquist frequency.
 struct Bands {
@@ -42,16 +42,6 @@ size_t kernelLength(QLMSRCRatio ratio, double stopbandDb, double halfTransition)
     const double period = 2.0 * (ratio.isRational() ? ratio.down : ratio.factor());
     const double width = std::max((stopbandDb - 6 * ratio.factor() - 7.95) / 14.36, 1.0);
     return static_cast<size_t>(std::ceil(width / halfTransition / period) * period) | 1;
-}
-
-double besselI0(double z) {
-    long double sum = 1;
-    long double term = 1;
-    for (int k = 1; k <= kBesselTerms; ++k) {
-        term *= z / 2.0L / k;
-        sum += term * term;
-    }
-    return static_cast<double>(sum);
 }
 
 std::vector<double> windowedSinc(size_t length, double cutoff, double stopbandDb) {

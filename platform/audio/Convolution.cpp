@@ -12,10 +12,11 @@
 HWY_BEFORE_NAMESPACE();
 namespace qlm::vec::HWY_NAMESPACE {
 
-using Floats = hn::ScalableTag<float>;
-using FloatVector = hn::Vec<Floats>;
+template <typename T>
+using VectorOf = hn::Vec<hn::ScalableTag<T>>;
 
-constexpr size_t kLanes = hn::MaxLanes(Floats());
+template <typename T>
+constexpr size_t kLanes = hn::MaxLanes(hn::ScalableTag<T>());
 
 /// Independent sums that it takes to hide the latency of a multiply-add.
 constexpr size_t kChains = 8;
@@ -53,21 +54,21 @@ double dotOfDoubles(const double* a, const double* b, size_t length) {
 /// Adds kTaps taps that lie one vector apart into kRows neighbouring vectors of output. Row r and
 /// tap t want the input vector r + t, so kRows + kTaps - 1 loads feed kRows * kTaps multiply-adds.
 /// With few rows, each has several sums, which the taps take in turn.
-template <size_t kRows, size_t kTaps>
-HWY_INLINE void addTaps(FloatVector (&sums)[kChains], const float* in, const float* taps) {
-    const Floats d;
-    FloatVector held[kTaps];
+template <size_t kRows, size_t kTaps, typename T>
+HWY_INLINE void addTaps(VectorOf<T> (&sums)[kChains], const T* in, const T* taps) {
+    const hn::ScalableTag<T> d;
+    VectorOf<T> held[kTaps];
     HWY_UNROLL(8)
     for (size_t t = 0; t < kTaps; ++t)
-        held[t] = hn::Set(d, taps[t * kLanes]);
+        held[t] = hn::Set(d, taps[t * kLanes<T>]);
 
     HWY_UNROLL(16)
     for (size_t v = 0; v < kRows + kTaps - 1; ++v) {
-        const FloatVector samples = hn::LoadU(d, in + v * kLanes);
+        const VectorOf<T> samples = hn::LoadU(d, in + v * kLanes<T>);
         HWY_UNROLL(8)
         for (size_t t = 0; t < kTaps; ++t) {
             if (t <= v && v - t < kRows) {
-                FloatVector& sum = sums[(v - t + t * kRows) % kChains];
+                VectorOf<T>& sum = sums[(v - t + t * kRows) % kChains];
                 sum = hn::MulAdd(samples, held[t], sum);
             }
         }
@@ -76,16 +77,16 @@ HWY_INLINE void addTaps(FloatVector (&sums)[kChains], const float* in, const flo
 
 /// Adds as many whole groups of kTaps * kLanes taps as there are from `first` on, then the rest in
 /// smaller groups.
-template <size_t kRows, size_t kTaps>
-HWY_INLINE void addTapsFrom(size_t first, FloatVector (&sums)[kChains], const float* in,
-                            std::span<const float> taps) {
+template <size_t kRows, size_t kTaps, typename T>
+HWY_INLINE void addTapsFrom(size_t first, VectorOf<T> (&sums)[kChains], const T* in,
+                            std::span<const T> taps) {
     if constexpr (kTaps == 1) {
         for (; first < taps.size(); ++first)
             addTaps<kRows, 1>(sums, in + first, taps.data() + first);
     } else {
-        for (; first + kTaps * kLanes <= taps.size(); first += kTaps * kLanes) {
+        for (; first + kTaps * kLanes<T> <= taps.size(); first += kTaps * kLanes<T>) {
             HWY_UNROLL(1)
-            for (size_t tap = first; tap < first + kLanes; ++tap)
+            for (size_t tap = first; tap < first + kLanes<T>; ++tap)
                 addTaps<kRows, kTaps>(sums, in + tap, taps.data() + tap);
         }
         addTapsFrom<kRows, kTaps / 2>(first, sums, in, taps);
@@ -93,12 +94,12 @@ HWY_INLINE void addTapsFrom(size_t first, FloatVector (&sums)[kChains], const fl
 }
 
 /// Computes kRows vectors of output.
-template <size_t kRows>
-HWY_NOINLINE void convolveRows(float* out, const float* in, std::span<const float> taps) {
-    const Floats d;
-    FloatVector sums[kChains];
+template <size_t kRows, typename T>
+HWY_NOINLINE void convolveRows(T* out, const T* in, std::span<const T> taps) {
+    const hn::ScalableTag<T> d;
+    VectorOf<T> sums[kChains];
     HWY_UNROLL(8)
-    for (FloatVector& sum : sums)
+    for (VectorOf<T>& sum : sums)
         sum = hn::Zero(d);
 
     addTapsFrom<kRows, kHeldTaps>(0, sums, in, taps);
@@ -108,47 +109,55 @@ HWY_NOINLINE void convolveRows(float* out, const float* in, std::span<const floa
         sums[spare % kRows] = hn::Add(sums[spare % kRows], sums[spare]);
     HWY_UNROLL(8)
     for (size_t row = 0; row < kRows; ++row)
-        hn::StoreU(sums[row], d, out + row * kLanes);
+        hn::StoreU(sums[row], d, out + row * kLanes<T>);
 }
 
 /// Computes the output from `first` on in the largest tiles that fit, and returns where it stopped.
-template <size_t kRows>
-HWY_INLINE size_t convolveTiles(size_t first, std::span<float> out, const float* in,
-                                std::span<const float> taps) {
-    for (; first + kRows * kLanes <= out.size(); first += kRows * kLanes)
+template <size_t kRows, typename T>
+HWY_INLINE size_t convolveTiles(size_t first, std::span<T> out, const T* in, std::span<const T> taps) {
+    for (; first + kRows * kLanes<T> <= out.size(); first += kRows * kLanes<T>)
         convolveRows<kRows>(out.data() + first, in + first, taps);
     if constexpr (kRows > 1)
         return convolveTiles<kRows / 2>(first, out, in, taps);
     return first;
 }
 
-void convolveFloats(std::span<float> out, const float* in, std::span<const float> taps) {
-    if (out.size() < kLanes) {
+template <typename T>
+HWY_INLINE void convolveAny(std::span<T> out, const T* in, std::span<const T> taps) {
+    if (out.size() < kLanes<T>) {
         for (size_t i = 0; i < out.size(); ++i)
-            out[i] = dotOfFloats(taps.data(), in + i, taps.size());
+            out[i] = dotOfAny(taps.data(), in + i, taps.size());
     } else if (convolveTiles<kChains>(0, out, in, taps) < out.size()) {
-        const size_t lastVector = out.size() - kLanes;
+        const size_t lastVector = out.size() - kLanes<T>;
         convolveRows<1>(out.data() + lastVector, in + lastVector, taps);
     }
+}
+
+void convolveFloats(std::span<float> out, const float* in, std::span<const float> taps) {
+    convolveAny(out, in, taps);
+}
+void convolveDoubles(std::span<double> out, const double* in, std::span<const double> taps) {
+    convolveAny(out, in, taps);
 }
 
 /// Computes kChains outputs at once, so that each load of taps serves them all. The taps fill one
 /// vector at least.
 HWY_INLINE void decimateSome(float* out, const float* in, std::span<const float> taps, size_t factor) {
-    const Floats d;
-    const size_t rest = taps.size() % kLanes;
+    const hn::ScalableTag<float> d;
+    const size_t rest = taps.size() % kLanes<float>;
     const size_t whole = taps.size() - rest;
 
     // The last vector of taps, without those that the whole vectors cover.
-    const size_t last = taps.size() - kLanes;
-    const FloatVector lastTaps = hn::IfThenZeroElse(hn::FirstN(d, kLanes - rest), hn::LoadU(d, &taps[last]));
-    FloatVector sums[kChains];
+    const size_t last = taps.size() - kLanes<float>;
+    const VectorOf<float> lastTaps =
+        hn::IfThenZeroElse(hn::FirstN(d, kLanes<float> - rest), hn::LoadU(d, &taps[last]));
+    VectorOf<float> sums[kChains];
     HWY_UNROLL(8)
     for (size_t k = 0; k < kChains; ++k)
         sums[k] = hn::Mul(lastTaps, hn::LoadU(d, in + k * factor + last));
 
-    for (size_t i = 0; i < whole; i += kLanes) {
-        const FloatVector someTaps = hn::LoadU(d, taps.data() + i);
+    for (size_t i = 0; i < whole; i += kLanes<float>) {
+        const VectorOf<float> someTaps = hn::LoadU(d, taps.data() + i);
         HWY_UNROLL(8)
         for (size_t k = 0; k < kChains; ++k)
             sums[k] = hn::MulAdd(someTaps, hn::LoadU(d, in + k * factor + i), sums[k]);
@@ -160,7 +169,7 @@ HWY_INLINE void decimateSome(float* out, const float* in, std::span<const float>
 
 void decimateFloats(std::span<float> out, const float* in, std::span<const float> taps, size_t factor) {
     size_t i = 0;
-    for (; taps.size() >= kLanes && i + kChains <= out.size(); i += kChains)
+    for (; taps.size() >= kLanes<float> && i + kChains <= out.size(); i += kChains)
         decimateSome(out.data() + i, in + i * factor, taps, factor);
     for (; i < out.size(); ++i)
         out[i] = dotOfFloats(taps.data(), in + i * factor, taps.size());
@@ -175,6 +184,7 @@ namespace qlm::vec {
 HWY_EXPORT(dotOfFloats);
 HWY_EXPORT(dotOfDoubles);
 HWY_EXPORT(convolveFloats);
+HWY_EXPORT(convolveDoubles);
 HWY_EXPORT(decimateFloats);
 
 float dot(std::span<const float> a, std::span<const float> b) {
@@ -190,6 +200,11 @@ double dot(std::span<const double> a, std::span<const double> b) {
 void convolve(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps) {
     QLM_ASSERT(out.empty() || in.size() >= out.size() - 1 + reversedTaps.size());
     HWY_DYNAMIC_DISPATCH(convolveFloats)(out, in.data(), reversedTaps);
+}
+
+void convolve(std::span<double> out, std::span<const double> in, std::span<const double> reversedTaps) {
+    QLM_ASSERT(out.empty() || in.size() >= out.size() - 1 + reversedTaps.size());
+    HWY_DYNAMIC_DISPATCH(convolveDoubles)(out, in.data(), reversedTaps);
 }
 
 void decimate(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps,

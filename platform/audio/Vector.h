@@ -187,6 +187,7 @@ void lookUp(std::span<double> out, std::span<const double> table, std::span<cons
 /// An FIR filter whose taps are given last tap first: out[i] = dot(reversedTaps, in from i on).
 /// `in` holds out.size() + reversedTaps.size() - 1 samples and does not overlap `out`.
 void convolve(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps);
+void convolve(std::span<double> out, std::span<const double> in, std::span<const double> reversedTaps);
 
 /// Every `factor`-th result of `convolve`: out[i] = dot(reversedTaps, in from i * factor on).
 void decimate(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps,
