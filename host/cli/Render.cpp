@@ -102,17 +102,6 @@ Automation loadAutomation(const std::optional<std::string>& path, const Instance
     return path ? Automation(readFile(*path, kMostAutomationBytes), inQuotes(*path), instance) : Automation();
 }
 
-void refuseStateOverSound(const SessionOptions& sessionOptions, const RenderOptions& options) {
-    const auto placeOf = [](const std::string& path) {
-        std::error_code ignored;
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
-    };
-    for (const std::string& sound : {options.input, options.output})
-        if (sessionOptions.saveState && placeOf(*sessionOptions.saveState) == placeOf(sound))
-            throw Error("--save-state would replace the sound in " + inQuotes(sound) +
-                        "; give it a file of its own");
-}
-
 /// Returns how many seconds it took.
 double run(Pipeline& pipeline, uint64_t expectedFrames) {
     Progress progress(expectedFrames);
@@ -135,7 +124,8 @@ std::string peakText(const SoundWriter& writer) {
 } // namespace
 
 void render(const SessionOptions& sessionOptions, const RenderOptions& options) {
-    refuseStateOverSound(sessionOptions, options);
+    refuseStateOverSound(sessionOptions, options.input);
+    refuseStateOverSound(sessionOptions, options.output);
     SoundReader reader(options.input);
     catchInterruptions();
     Session session(sessionOptions, reader.sampleRate(), reader.channels());

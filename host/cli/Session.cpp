@@ -33,6 +33,16 @@ std::string readFile(const std::string& path, size_t mostBytes) {
     return bytes;
 }
 
+void refuseStateOverSound(const SessionOptions& options, const std::string& sound) {
+    const auto placeOf = [](const std::string& path) {
+        std::error_code ignored;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ignored), ignored);
+    };
+    if (options.saveState && placeOf(*options.saveState) == placeOf(sound))
+        throw Error("--save-state would replace the sound in " + inQuotes(sound) +
+                    "; give it a file of its own");
+}
+
 Session::Session(const SessionOptions& options, double sampleRate, uint32_t sourceChannels)
     : mBundle(Bundle::locate(options.plugIn, programFolder())),
       mInstance(mBundle.plugIn(), sampleRate,

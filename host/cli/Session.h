@@ -26,6 +26,9 @@ struct SessionOptions {
 /// The bytes of a file that the user has named. Throws Error if it is unreadable or beyond `mostBytes`.
 [[nodiscard]] std::string readFile(const std::string& path, size_t mostBytes);
 
+/// Throws Error if the state file is to be written where that sound file is.
+void refuseStateOverSound(const SessionOptions& options, const std::string& sound);
+
 /// A loaded bundle and one instance of it, set up as the options say. Whatever is wrong with them throws
 /// an Error here, before any work has been done.
 class Session {

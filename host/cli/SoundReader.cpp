@@ -52,4 +52,8 @@ size_t SoundReader::read(std::span<float> left, std::span<float> right) {
     return frames;
 }
 
+bool SoundReader::rewind() {
+    return mInfo.seekable != SF_FALSE && sf_seek(mFile.get(), 0, SEEK_SET) == 0;
+}
+
 } // namespace qlm::host

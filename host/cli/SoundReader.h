@@ -28,6 +28,8 @@ public:
     /// Reads the next frames into `left` and, from a stereo file, `right`, which is as long. Returns how
     /// many there were: fewer than asked for only at the end. Throws Error if the file is damaged.
     size_t read(std::span<float> left, std::span<float> right);
+    /// Goes back to the first frame. False for a pipe, which cannot.
+    bool rewind();
 
 private:
     std::string mName;

@@ -2,6 +2,7 @@
 #include "host/Text.h"
 #include "host/cli/Describe.h"
 #include "host/cli/Interruption.h"
+#include "host/cli/Open.h"
 #include "host/cli/Render.h"
 #include "platform/system/Numbers.h"
 
@@ -38,9 +39,9 @@ CLI::Option* addNumber(CLI::App& command, const std::string& name, Target& targe
     return command.add_option_function<std::string>(name, take, help);
 }
 
-void addFile(CLI::App& command, const std::string& name, std::optional<std::string>& target,
-             const std::string& help) {
-    command
+CLI::Option* addFile(CLI::App& command, const std::string& name, std::optional<std::string>& target,
+                     const std::string& help) {
+    return command
         .add_option_function<std::string>(
             name, [&target](const std::string& path) { target = path; }, help)
         ->type_name("FILE");
@@ -101,6 +102,13 @@ void addRenderCommand(CLI::App& app, SessionOptions& session, RenderOptions& opt
     command.callback([&] { render(session, options); });
 }
 
+void addOpenCommand(CLI::App& app, SessionOptions& session, std::optional<std::string>& input) {
+    CLI::App& command = *app.add_subcommand("open", "Show a plug-in's window and play a sound through it");
+    addSessionOptions(command, session);
+    addFile(command, "IN", input, "A mono or stereo sound file to loop; default: silence")->type_name("");
+    command.callback([&] { openWindow(session, input); });
+}
+
 /// One line, whatever the names in it hold.
 void complain(std::string message) {
     std::ranges::replace_if(
@@ -121,8 +129,10 @@ int run(int argc, char** argv) {
     app.require_subcommand(1);
     SessionOptions session;
     RenderOptions renderOptions;
+    std::optional<std::string> soundToLoop;
     addDescribeCommand(app, session.plugIn);
     addRenderCommand(app, session, renderOptions);
+    addOpenCommand(app, session, soundToLoop);
 
     try {
         app.parse(argc, argv);

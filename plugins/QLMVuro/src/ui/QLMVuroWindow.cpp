@@ -2,6 +2,7 @@
 
 #include "externals/Native-UI/window/QLMWindowDescription.h"
 #include "plugins/QLMVuro/commons/QLMVuroParameters.h"
+#include "plugins/QLMVuro/src/ui/QLMVuroParameterSketch.h"
 
 namespace qlm::vuro {
 namespace {
@@ -66,6 +67,7 @@ float tappedValue(int64_t pid, double seconds) {
 const QLMWindowDescription& window() {
     static const QLMWindowDescription description{
         .layout = layout(),
+        .sketch = sketchClassNamed<ParameterSketch>(QLM_UNIQUE_CLASS_PREFIX "ParameterSketch"),
         .tapConversion = tappedValue,
     };
     return description;
