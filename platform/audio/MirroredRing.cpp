@@ -48,14 +48,19 @@ MirroredRing::~MirroredRing() {
 
 void MirroredRing::produce(size_t bytes) {
     QLM_ASSERT(bytes <= freeSpace());
-    mHead = (mHead + bytes) % mLength;
-    mFillCount += bytes;
+    advance(mHead, mProduced, bytes);
 }
 
 void MirroredRing::consume(size_t bytes) {
     QLM_ASSERT(bytes <= fillCount());
-    mTail = (mTail + bytes) % mLength;
-    mFillCount -= bytes;
+    advance(mTail, mConsumed, bytes);
+}
+
+void MirroredRing::advance(size_t& position, std::atomic<size_t>& count, size_t bytes) const {
+    position += bytes;
+    if (position >= mLength)
+        position -= mLength;
+    count.store(count.load(std::memory_order_relaxed) + bytes, std::memory_order_release);
 }
 
 } // namespace qlm::audio

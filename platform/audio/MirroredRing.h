@@ -20,7 +20,7 @@ public:
     MirroredRing(const MirroredRing&) = delete;
     MirroredRing& operator=(const MirroredRing&) = delete;
 
-    [[nodiscard]] size_t fillCount() const { return mFillCount.load(); }
+    [[nodiscard]] size_t fillCount() const { return mProduced.load(std::memory_order_acquire) - mConsumed.load(std::memory_order_acquire); }
     [[nodiscard]] size_t freeSpace() const { return mCapacity - fillCount(); }
 
     /// Where the producer writes next.
@@ -33,12 +33,16 @@ public:
     void clear() { consume(fillCount()); }
 
 private:
+    void advance(size_t& position, std::atomic<size_t>& count, size_t bytes) const;
+
     std::byte* mMemory;
     size_t mLength; ///< of one of the two mappings: the capacity in whole pages
     size_t mCapacity;
     size_t mHead = 0;
     size_t mTail = 0;
-    std::atomic<size_t> mFillCount{0};
+    // Bytes so far. Each side writes only its own count, which is far cheaper than adding to a common one.
+    std::atomic<size_t> mProduced{0};
+    std::atomic<size_t> mConsumed{0};
 };
 
 } // namespace qlm::audio
