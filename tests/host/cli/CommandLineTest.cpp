@@ -143,6 +143,14 @@ TEST_F(CommandLine, IntegerOutputRoundsClipsAndKeepsWhatIsOnItsGrid) {
     }
 }
 
+TEST_F(CommandLine, ASixteenBitFileLosesNothingOfASixteenBitDither) {
+    write("source.wav", noise(4000, 0.9), 2);
+    ASSERT_EQ(shell("qlm-host render NimbDither source.wav in.wav --set 'Bit Depth=16 Bit'").status, 0);
+    const Sound dithered = render(kBypassed);
+    ASSERT_EQ(dithered.info.frames, 2000);
+    EXPECT_EQ(render(kBypassed + " --bits 16").interleaved, dithered.interleaved);
+}
+
 TEST_F(CommandLine, AutomationStartsWithTheFirstBlockAtOrAfterItsTime) {
     const auto input = noise(2000, 0.5);
     write("in.wav", input, 1);

@@ -129,6 +129,21 @@ TEST(VectorFir, ConvolutionAndDecimationAgreeWithTheSumThatDefinesThem) {
     });
 }
 
+TEST(VectorFir, ConvolvesInDoublePrecisionToo) {
+    onEveryInstructionSet([] {
+        const auto taps = noise<double>(299, 1, 1);
+        for (const size_t frames : kLengths) {
+            const auto in = noise<double>(frames + taps.size() - 1, 1, 2);
+            std::vector<double> out(frames);
+            vec::convolve(out, in, taps);
+            const double error = largestOf(frames, [&](size_t i) {
+                return out[i] - std::inner_product(taps.begin(), taps.end(), &in[i], 0.0);
+            });
+            EXPECT_LT(error, 1e-12) << frames << " frames";
+        }
+    });
+}
+
 TEST(ScopedFlushDenormals, FlushesOnlyWhileItLives) {
     volatile float smallest = std::numeric_limits<float>::min();
     volatile float half = 1;
