@@ -25,6 +25,8 @@ function(qlm_add_library name)
     if(arg_SHARED)
         add_library(${name} SHARED)
         set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET default)
+        # It stays when the last bundle unloads: Qt and its libraries are not made to be loaded twice.
+        target_link_options(${name} PRIVATE LINKER:-z,nodelete)
     else()
         add_library(${name} STATIC)
     endif()
