@@ -1,5 +1,6 @@
 #pragma once
 
+#include "externals/GenericAudio/QLMParameterLink.h"
 #include "externals/GenericAudio/QLMParameterSpec.h"
 
 namespace qlm::ux40 {
@@ -96,6 +97,16 @@ inline constexpr std::array<QLMParameterSpec, kPidCount> kParameters{
     frequency("Side Tilt Range Link Ratio", 10, 20000).notAutomatable(),
     choice("Side Tilt Loudness Mode", {"Auto", "Norm", "Treble", "Bass"}, 2),
 };
+
+/// What the side takes from the mid while a link is on. The tilt gains always stay apart.
+inline constexpr auto kLinks = std::to_array<QLMParameterLink>({
+    {kAdvancedPanLink, kMidPan, kSidePan},
+    {kAdvancedTiltLink, kMidTiltRangeLow, kSideTiltRangeLow},
+    {kAdvancedTiltLink, kMidTiltRangeHigh, kSideTiltRangeHigh},
+    {kAdvancedTiltLink, kMidTiltRangeLink, kSideTiltRangeLink},
+    {kAdvancedTiltLink, kMidTiltRangeLinkRatio, kSideTiltRangeLinkRatio},
+    {kAdvancedTiltLink, kMidTiltLoudnessMode, kSideTiltLoudnessMode},
+});
 
 /// The top of the range of the host's "Preset" parameter, and its number of steps.
 inline constexpr int kLastPreset = 22;
