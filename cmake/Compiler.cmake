@@ -27,9 +27,9 @@ if(QLM_SANITIZERS)
     add_link_options(-fsanitize=${QLM_SANITIZERS})
 endif()
 
-if(QLM_SANITIZERS MATCHES "address")
-    add_library(qlm_leak_suppressions INTERFACE)
-    target_sources(qlm_leak_suppressions INTERFACE
-        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp>)
-    link_libraries(qlm_leak_suppressions)
+if(QLM_SANITIZERS)
+    add_library(qlm_suppressions INTERFACE)
+    target_sources(qlm_suppressions INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerSuppressions.cpp>)
+    link_libraries(qlm_suppressions)
 endif()
