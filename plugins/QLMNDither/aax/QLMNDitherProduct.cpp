@@ -1,7 +1,9 @@
 #include "plugins/QLMNDither/aax/QLMNDitherProduct.h"
 
+#include "externals/AAX/GUI/QLMAAX_GUI.h"
 #include "plugins/QLMNDither/commons/QLMNDitherParameters.h"
 #include "plugins/QLMNDither/src/QLMNDitherDSP.h"
+#include "plugins/QLMNDither/src/ui/QLMNDitherWindow.h"
 
 namespace qlm::ndither {
 
@@ -15,6 +17,7 @@ const QLMProductDescription& product() {
         .offlineID = AAX_FourCharCode("NDAS"),
         .engine = {.parameters = kParameters, .createDSP = makeDSP<QLMNDitherDSP>},
         .lastPreset = kLastPreset,
+        .createGUI = [] { return QLMAAX_GUI::Create(kParameters, window()); },
     };
     return description;
 }

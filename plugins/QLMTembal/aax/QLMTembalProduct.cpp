@@ -1,7 +1,9 @@
 #include "plugins/QLMTembal/aax/QLMTembalProduct.h"
 
+#include "externals/AAX/GUI/QLMAAX_GUI.h"
 #include "plugins/QLMTembal/commons/QLMTembalParameters.h"
 #include "plugins/QLMTembal/src/QLMTembalDSP.h"
+#include "plugins/QLMTembal/src/ui/QLMTembalWindow.h"
 
 namespace qlm::tembal {
 
@@ -15,6 +17,7 @@ const QLMProductDescription& product() {
         .offlineID = AAX_FourCharCode("TBAS"),
         .engine = {.parameters = kParameters, .createDSP = makeDSP<QLMTembalDSP>},
         .lastPreset = kLastPreset,
+        .createGUI = [] { return QLMAAX_GUI::Create(kParameters, window()); },
     };
     return description;
 }
