@@ -20,12 +20,13 @@ class Style(NamedTuple):
     cap_height: int  # points; whole, so that the letters' tops and feet are sharp at scale 1
     tracking: float  # points
     tone: int  # 0 is black
+    upright: bool = False  # turned to read from bottom to top, for a narrow margin
 
 
 # A cell draws its label as it is in both themes; the dark theme inverts the others.
 PARAMETER = Style(cap_height=7, tracking=0.6, tone=118)
 CLUMP = Style(cap_height=9, tracking=1.6, tone=40)
-TAG = Style(cap_height=7, tracking=0.6, tone=110)
+TAG = Style(cap_height=7, tracking=0.6, tone=110, upright=True)
 
 
 def label(text, style, drop=0):
@@ -45,6 +46,8 @@ def label(text, style, drop=0):
     for start, letter in zip(starts, text):
         ImageDraw.Draw(ink).text((round(left + start), baseline), letter, fill=255, font=font, anchor="ls")
     ink = ink.reduce(OVERSAMPLING)
+    if style.upright:
+        ink = ink.transpose(Image.Transpose.ROTATE_90)
 
     picture = io.BytesIO()
     Image.merge("LA", (Image.new("L", ink.size, style.tone), ink)).save(picture, "PNG")

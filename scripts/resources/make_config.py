@@ -6,7 +6,7 @@ config.toml has the keys of config.plist, and says only what the table does not:
   - a clump is one table, with its parameters in it, each found in the parameter table by its `name`;
   - pid, range, default, unit, value names, steps, colour and tab order come by themselves, unless given;
   - `label` is a text (by default the name; "" for none), which `labelDrop` moves down by some points;
-  - `taggedLabels` maps each tag to a text;
+  - `taggedLabels` maps each tag to a text, which stands upright;
   - a cue symbol ":name" is that glyph of the icon sheet.
 
 presets.toml has a table [category.preset] for each preset, holding by codesafe name the values that differ from
