@@ -14,6 +14,8 @@ namespace {
 
 /// In frames. A time that falls on a frame must not miss it by the rounding of its decimals.
 constexpr double kTolerance = 1e-4;
+/// Spreadsheets begin their UTF-8 files with it.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 /// Removes the text up to the first `separator`, and the separator, and returns that text.
 std::string_view takeUntil(std::string_view& text, char separator) {
@@ -25,6 +27,8 @@ std::string_view takeUntil(std::string_view& text, char separator) {
 } // namespace
 
 Automation::Automation(std::string_view text, const std::string& source, const Instance& instance) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     for (size_t number = 1; !text.empty(); ++number) {
         const std::string_view line = trimmed(takeUntil(text, '\n'));
         try {

@@ -35,6 +35,8 @@ void printTable(const std::vector<Row>& rows) {
             line.append(row[column]).append(widths[column] - widthOf(row[column]) + kGap, ' ');
         std::cout << trimmed(line) << '\n';
     }
+    if (!std::cout.flush())
+        throw Error("cannot write to standard output; send it to a place that has room");
 }
 
 Row rowOf(const AAX_IParameter& parameter) {

@@ -5,6 +5,7 @@
 #include "host/OfflineDriver.h"
 #include "host/cli/Interruption.h"
 #include "host/cli/Progress.h"
+#include "platform/system/Clock.h"
 #include "platform/system/Numbers.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ private:
         mAutomation.applyUpTo(mDriver.position());
         mDriver.process(std::span(inputs).first(layout.inputs), std::span(outputs).first(layout.outputs),
                         frames);
+        mClock.advance(frames / mInstance.sampleRate());
         if (isFirst)
             mLatency = mInstance.latency();
     }
@@ -90,6 +92,8 @@ private:
     Automation& mAutomation;
     SoundWriter& mWriter;
     OfflineDriver mDriver;
+    /// A plug-in that looks at the clock sees audio time, as it would in playback.
+    sys::ManualClock mClock;
     uint32_t mBlockFrames;
     std::array<std::vector<float>, 2> mInput;
     std::array<std::vector<float>, 2> mOutput;

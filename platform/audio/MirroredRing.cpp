@@ -47,12 +47,12 @@ MirroredRing::~MirroredRing() {
 }
 
 void MirroredRing::produce(size_t bytes) {
-    QLM_ASSERT(bytes <= freeSpace());
+    QLM_ASSERT_AS(bytes <= freeSpace(), "buffer->fillCount <= buffer->length");
     advance(mHead, mProduced, bytes);
 }
 
 void MirroredRing::consume(size_t bytes) {
-    QLM_ASSERT(bytes <= fillCount());
+    QLM_ASSERT_AS(bytes <= fillCount(), "buffer->fillCount >= 0");
     advance(mTail, mConsumed, bytes);
 }
 

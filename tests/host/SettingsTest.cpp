@@ -55,6 +55,12 @@ TEST(Automation, EachChangeWaitsForItsFrameWhateverTheOrderOfTheLines) {
     }
 }
 
+TEST(Automation, ASpreadsheetsByteOrderMarkIsNoPartOfTheFirstTime) {
+    PlugInRig rig(probe::product());
+    host::Automation("\uFEFF0,Gain,3\r\n", "curve", rig.instance()).applyUpTo(0);
+    EXPECT_EQ(rig.get("Gain"), 3);
+}
+
 TEST(Automation, ABadLineIsNamed) {
     PlugInRig rig(probe::product());
     for (const std::string line :

@@ -1,5 +1,7 @@
 #include "plugins/QLMVuro/src/QLMVuroWaveform.h"
 
+#include "platform/system/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -20,6 +22,7 @@ float warp(float phase, float split) {
 
 /// 2 |t - round(t)|
 void vQLM_vTriNorm(std::span<float> tri, std::span<const float> t) {
+    QLM_ASSERT_AS(t.data() != tri.data(), "t != tri");
     for (size_t i = 0; i < t.size(); ++i)
         tri[i] = 2 * std::abs(std::min(t[i], 1 - t[i]));
 }

@@ -160,6 +160,19 @@ TEST_F(CommandLine, AutomationStartsWithTheFirstBlockAtOrAfterItsTime) {
     EXPECT_NE(output.at(499), input[499]);
 }
 
+TEST_F(CommandLine, APlugInsClockKeepsAudioTime) {
+    // After five seconds off, and only then, the power switch takes one block to wake.
+    constexpr size_t kBlock = 1000;
+    const auto input = noise(6 * kRate + 2 * kBlock, 0.5);
+    write("in.wav", input, 1);
+    for (const auto& [seconds, dryFrames] : {std::pair<int, size_t>(4, 4 * kRate), {6, 6 * kRate + kBlock}}) {
+        folder.write("curve.csv", "0,Master On/Off,Off\n" + std::to_string(seconds) + ",Master On/Off,On\n");
+        const auto output = render("--automation curve.csv --block 1000").interleaved;
+        const auto firstWet = std::ranges::mismatch(output, input).in1 - output.begin();
+        EXPECT_EQ(static_cast<size_t>(firstWet) / kBlock, dryFrames / kBlock) << seconds;
+    }
+}
+
 TEST_F(CommandLine, ASavedStateComesBackUnderLaterSettings) {
     write("in.wav", sine(kRate / 2, 440, kRate, 0.5), 1);
     const std::string noiseless = " --set 'Tube Noise Gain=-96' --tempo 150";
@@ -207,6 +220,7 @@ TEST_F(CommandLine, BadInputGetsOneLineAndLeavesFilesAsTheyWere) {
         {good + "--automation junk", "seconds,name,value"},
         {good + "--automation .", "cannot read"},
         {good + "--load-state junk", "--save-state"},
+        {"qlm-host describe VuroControl >/dev/full", "standard output"},
         {"ulimit -f 16; " + good, "has room"},
     };
     for (const auto& [line, advice] : cases) {
