@@ -2,6 +2,8 @@
 
 #include "externals/Native-UI/window/QLMWindowDescription.h"
 #include "plugins/QLMUx40/commons/QLMUx40Parameters.h"
+#include "plugins/QLMUx40/src/ui/QLMUx40ParameterSketch.h"
+#include "plugins/common/ui/QLMPartnerRules.h"
 
 namespace qlm::ux40 {
 namespace {
@@ -99,8 +101,14 @@ float exclusiveSolo(float solo, float otherSolo) {
 const QLMWindowDescription& window() {
     static const QLMWindowDescription description{
         .layout = layout(),
+        .sketch = sketchClassNamed<ParameterSketch>(QLM_UNIQUE_CLASS_PREFIX "ParameterSketch"),
         .links = kLinks,
-        .partners = {{kMidSolo, kSideSolo, exclusiveSolo}, {kSideSolo, kMidSolo, exclusiveSolo}},
+        .partners = {{kMidSolo, kSideSolo, exclusiveSolo},
+                     {kSideSolo, kMidSolo, exclusiveSolo},
+                     {kMidTiltRangeLow, kMidTiltRangeHigh, octaveAbove},
+                     {kMidTiltRangeHigh, kMidTiltRangeLow, octaveBelow},
+                     {kSideTiltRangeLow, kSideTiltRangeHigh, octaveAbove},
+                     {kSideTiltRangeHigh, kSideTiltRangeLow, octaveBelow}},
     };
     return description;
 }
