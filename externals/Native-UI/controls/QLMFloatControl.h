@@ -98,6 +98,9 @@ protected:
         return false;
     }
 
+    /// Between a press that reached `handleMouseDownWithEvent` and its release.
+    [[nodiscard]] bool isPressed() const { return mPressed; }
+
     /// Fits the focus ring to `frame`, or with `inset` to a margin round it. A `rounding` below 1 gives
     /// round ends; from 1 up it is the corner radius.
     void animateHighlightToFrame(const ui::Rect& frame, double rounding, bool inset);

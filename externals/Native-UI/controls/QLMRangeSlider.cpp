@@ -72,7 +72,9 @@ void QLMRangeSlider::handleMouseDownWithEvent(const QLMEvent& event, QLMGranular
 }
 
 void QLMRangeSlider::handleMouseDraggedWithEvent(const QLMEvent& event, QLMGranularities) {
-    report(QLMMetaAction::kMouseDragged, &event);
+    // A press that reset the pair has not told the ends where they are held, so they would jump.
+    if (isPressed())
+        report(QLMMetaAction::kMouseDragged, &event);
 }
 
 void QLMRangeSlider::handleMouseUpWithEvent(const QLMEvent& event, QLMGranularities) {

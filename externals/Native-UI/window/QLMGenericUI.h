@@ -69,7 +69,7 @@ public:
     /// From the host: shows the value and applies its rules.
     void updateParameterKeyed(int64_t pid, float value);
     void updateParameterNamed(std::string_view codename, float value);
-    /// To the host.
+    /// To the host, unless it is not finite.
     void notifyParameter(int64_t pid, float value);
     void setParameterValuePairs(const std::map<std::string, float>& valuesByName);
     void resetInitialValues();

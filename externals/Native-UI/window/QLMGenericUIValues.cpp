@@ -5,6 +5,7 @@
 #include "externals/Native-UI/window/QLMRangeControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qlm {
 namespace {
@@ -35,7 +36,7 @@ void QLMGenericUI::updateParameterNamed(std::string_view codename, float value) 
 
 void QLMGenericUI::notifyParameter(int64_t pid, float value) {
     const QLMParameter* parameter = mConfig.parameterForPid(pid);
-    if (!parameter || !mValues.has(pid))
+    if (!parameter || !mValues.has(pid) || !std::isfinite(value))
         return;
     value = parameter->restrictValue(value);
     if (mDelegate)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "tests/support/DamagedPropertyList.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace qlm {
@@ -148,27 +149,12 @@ TEST(QLMConfig, MissingOrMalformedFileGivesTheEmptyConfiguration) {
     }
 }
 
-/// A copy in which about one value in twelve is of the wrong type or absurd.
-PropertyList mutated(const PropertyList& value, std::mt19937& random) {
-    const PropertyList rubbish[] = {
-        {}, 0, -1, 1e300, -1e300, 1e-40, "nan", PropertyList::Array{}, PropertyList::Dictionary{}};
-    if (random() % 12 == 0)
-        return rubbish[random() % std::size(rubbish)];
-    PropertyList::Array array;
-    for (const PropertyList& entry : value.array())
-        array.push_back(mutated(entry, random));
-    PropertyList::Dictionary dictionary;
-    for (const auto& [key, entry] : value.dictionary())
-        dictionary.emplace_back(key, mutated(entry, random));
-    return value.isArray() ? PropertyList(array) : value.isDictionary() ? PropertyList(dictionary) : value;
-}
-
 TEST(QLMConfig, DamagedValuesNeverLeadToAnIllegalOne) {
     const PropertyList sound = PropertyList::parse(kFile);
     std::mt19937 random(1);
     int checked = 0;
     for (int round = 0; round < 2000; ++round) {
-        const QLMConfig config(mutated(sound, random), kTable);
+        const QLMConfig config(test::damaged(sound, 12, random), kTable);
         ASSERT_GE(config.preferredSize().width, 0);
         ASSERT_LE(config.preferredSize().width, 4096);
         for (const QLMParameter* p : config.parameters()) {

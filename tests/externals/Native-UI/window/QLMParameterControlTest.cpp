@@ -252,8 +252,11 @@ TEST_F(QLMRangeControlTest, DraggingTheBarMovesBothEndsWithinTheirLimits) {
 TEST_F(QLMRangeControlTest, OptionClickResetsBothEndsAndAnEndMayBeGone) {
     low->setFloatValue(5);
     high->setFloatValue(95);
-    window.click({120, 26}, ui::kOption);
+    window.press({120, 26}, ui::kOption);
     EXPECT_THAT(take(), ElementsAre("high 70", "low 20"));
+    window.moveTo({121, 26});
+    window.release(ui::kOption);
+    EXPECT_THAT(take(), ElementsAre()) << "letting go of the key first begins no drag";
 
     low.reset();
     bar->updateRangeAnimated(true);
