@@ -137,12 +137,10 @@ void QLMBiquadS<T>::calcCoefForSpecs(biquadStruct& cascade, const Specs& specs) 
     if (specs == cascade.specs)
         return;
 
-    if (specs.order != cascade.specs.order) {
-        // What the sections remember belongs to the old order; the past inputs still hold.
-        const auto stride = static_cast<ptrdiff_t>(vec::biquadStateSize(mMaxStages));
-        for (auto state = cascade.states.begin(); state != cascade.states.end(); state += stride)
-            std::fill(state + vec::biquadStateSize(0), state + stride, 0.0);
-    }
+    // What the sections remember belongs to the old order. The past inputs go with it: without the outputs
+    // that balance them, they would set a deep high-pass ringing at many times the signal's level.
+    if (specs.order != cascade.specs.order)
+        std::ranges::fill(cascade.states, 0.0);
     cascade.specs = specs;
     std::fill_n(cascade.sections.begin(), cascade.numSections, biquad::Section{});
     cascade.numSections = std::max(design(cascade.sections, specs), 1u);

@@ -81,6 +81,15 @@ TEST(QLMBiquadS, TheOrderPassesWholeNumbersWithoutAClick) {
     EXPECT_EQ(peak(run(filter, std::vector(100, 0.0))), 0);
 }
 
+TEST(QLMBiquadS, ChangingTheOrderOfADeepHighPassDoesNotThump) {
+    QLMBiquadS<double> filter(8, 2, kBlock, kRate);
+    const auto tone = sine<double>(48000, 3001, kRate);
+    for (const double order : {2, 8, 1}) {
+        filter.setFromSpecs(20, 0, 0, order, kHighPass);
+        EXPECT_LT(peak(run(filter, tone)), 1.1 * peak(tone)) << "on the way to order " << order;
+    }
+}
+
 TEST(QLMBiquadS, StaysBoundedWhenRedirectedGlidesOvershoot) {
     for (const auto type : {kHighPass, kPeak, kLowShelf, kLowPassQ}) {
         QLMBiquadS<double> filter(2, 2, kBlock, kRate);
