@@ -81,10 +81,8 @@ HWY_INLINE void mapAny(detail::Op op, std::span<T> out, const Operand<T>& first,
     case kSubtract: return transform(out, [](V x, V y) HWY_ATTR { return hn::Sub(x, y); }, a, b);
     case kMultiply: return transform(out, [](V x, V y) HWY_ATTR { return hn::Mul(x, y); }, a, b);
     case kDivide: return transform(out, [](V x, V y) HWY_ATTR { return hn::Div(x, y); }, a, b);
-    case kAbs: return transform(out, [](V x) HWY_ATTR { return hn::Abs(x); }, a);
     case kRound: return transform(out, [](V x) HWY_ATTR { return hn::Round(x); }, a);
     case kFraction: return transform(out, [](V x) HWY_ATTR { return hn::Sub(x, hn::Floor(x)); }, a);
-    case kSqrt: return transform(out, [](V x) HWY_ATTR { return hn::Sqrt(x); }, a);
     case kExp: return transform(out, [](V x) HWY_ATTR { return exponential(D(), x); }, a);
     case kLog: return transform(out, [](V x) HWY_ATTR { return logarithm(D(), x, -Limits::infinity()); }, a);
     case kSin: return transform(out, [](V x) HWY_ATTR { return hn::Sin(D(), x); }, a);

@@ -54,10 +54,8 @@ enum class Op : uint8_t {
     kMultiplyAdd,
     kMix,
     kClip,
-    kAbs,
     kRound,
     kFraction,
-    kSqrt,
     kExp,
     kLog,
     kPow,
@@ -114,11 +112,6 @@ void clip(Run&& out, In<Run> x, In<Run> low, In<Run> high) {
     detail::map(detail::Op::kClip, out, x, low, high);
 }
 
-template <typename Run>
-void abs(Run&& out, In<Run> x) {
-    detail::map(detail::Op::kAbs, out, x);
-}
-
 /// The nearest whole number; halves go to the even one.
 template <typename Run>
 void round(Run&& out, In<Run> x) {
@@ -129,11 +122,6 @@ void round(Run&& out, In<Run> x) {
 template <typename Run>
 void fraction(Run&& out, In<Run> x) {
     detail::map(detail::Op::kFraction, out, x);
-}
-
-template <typename Run>
-void sqrt(Run&& out, In<Run> x) {
-    detail::map(detail::Op::kSqrt, out, x);
 }
 
 template <typename Run>

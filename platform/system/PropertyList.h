@@ -33,7 +33,6 @@ public:
     [[nodiscard]] static PropertyList read(const std::filesystem::path& file);
 
     [[nodiscard]] bool isPresent() const { return !std::holds_alternative<std::monostate>(mValue); }
-    [[nodiscard]] bool isString() const { return std::holds_alternative<std::string>(mValue); }
     [[nodiscard]] bool isArray() const { return std::holds_alternative<Array>(mValue); }
     [[nodiscard]] bool isDictionary() const { return std::holds_alternative<Dictionary>(mValue); }
 

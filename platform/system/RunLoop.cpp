@@ -1,12 +1,10 @@
 #include "platform/system/RunLoop.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <vector>
 
 namespace qlm::sys {
@@ -125,18 +123,6 @@ Token callAfter(double seconds, Call call) {
 Token callEvery(double seconds, Call call) {
     const uint64_t period = std::max<uint64_t>(ticksIn(seconds), 1);
     return schedule(period, period, std::move(call));
-}
-
-void callOnMainAndWait(const Call& call) {
-    const bool isMainThread = gettid() == getpid();
-    if (isMainThread)
-        return call();
-    const auto done = std::make_shared<std::binary_semaphore>(0);
-    const Token token = callAfter(0, [&call, done] {
-        call();
-        done->release();
-    });
-    done->acquire();
 }
 
 MainQueue::MainQueue() : mOwner(Schedule::shared().newOwner()), mToken(tokenFor(mOwner)) {}

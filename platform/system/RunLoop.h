@@ -21,9 +21,6 @@ Token callAfter(double seconds, Call call);
 /// Runs `call` every `seconds` for as long as the token lives. Missed beats are dropped.
 Token callEvery(double seconds, Call call);
 
-/// Runs `call` at once on the main thread; any other thread waits until the run loop has run it.
-void callOnMainAndWait(const Call& call);
-
 /// Hands calls to the main thread from any thread. Those that have not run die with the queue.
 class MainQueue {
 public:

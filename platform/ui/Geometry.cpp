@@ -77,12 +77,6 @@ Rect Rect::centeredSquare() const {
     return {std::floor(whole.midX() - side / 2), std::floor(whole.midY() - side / 2), side, side};
 }
 
-double resolveLength(double length, double total) {
-    if (length < 0)
-        return total + length;
-    return std::min(length < 1 ? std::floor(length * total) : length, total);
-}
-
 Transform Transform::rotation(double radians) {
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);

@@ -77,10 +77,6 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-/// A length given against a total: points from 1 up, a fraction of the total (rounded down) from
-/// 0 to 1, and what to leave over when negative. Never more than the total.
-[[nodiscard]] double resolveLength(double length, double total);
-
 /// Takes (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     double a = 1;

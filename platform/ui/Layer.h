@@ -83,7 +83,6 @@ public:
     virtual void setOpacity(double opacity);
     [[nodiscard]] bool isHidden() const { return mHidden; }
     void setHidden(bool hidden);
-    [[nodiscard]] bool masksToBounds() const { return mMasksToBounds; }
     void setMasksToBounds(bool masks);
     [[nodiscard]] double cornerRadius() const { return mState.cornerRadius; }
     void setCornerRadius(double radius);

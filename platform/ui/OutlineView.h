@@ -31,7 +31,6 @@ public:
     void setAction(std::function<void(const Row&)> action) { mAction = std::move(action); }
 
     [[nodiscard]] const std::vector<Section>& sections() const { return mSections; }
-    [[nodiscard]] std::optional<Row> selectedRow() const { return mSelected; }
     /// Where the row lies in this view at present; empty inside a closed section.
     [[nodiscard]] Rect rowRect(const Row& row) const;
     void scrollToRow(const Row& row);

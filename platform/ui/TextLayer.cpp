@@ -13,13 +13,8 @@ void TextLayer::setText(Text text) {
     contentChanged();
 }
 
-void TextLayer::setAlignment(Alignment alignment) {
-    if (std::exchange(mAlignment, alignment) != alignment)
-        contentChanged();
-}
-
 std::vector<Shape> TextLayer::shapes(const LayerState& shown) const {
-    return textShapes(mText, shown.bounds, mAlignment);
+    return textShapes(mText, shown.bounds, Alignment::kCenter);
 }
 
 } // namespace qlm::ui

@@ -5,7 +5,7 @@
 
 namespace qlm::ui {
 
-/// Shows a line of text hanging from the top of its bounds, not clipped to them.
+/// Shows a centred line of text hanging from the top of its bounds, not clipped to them.
 /// A new text shows at once.
 class TextLayer : public Layer {
 public:
@@ -14,15 +14,11 @@ public:
 
     [[nodiscard]] const Text& text() const { return mText; }
     void setText(Text text);
-    /// Centred by default.
-    [[nodiscard]] Alignment alignment() const { return mAlignment; }
-    void setAlignment(Alignment alignment);
 
 private:
     [[nodiscard]] std::vector<Shape> shapes(const LayerState& shown) const override;
 
     Text mText;
-    Alignment mAlignment = Alignment::kCenter;
 };
 
 } // namespace qlm::ui

@@ -1,5 +1,7 @@
 #include "plugins/common/ui/QLMTiltGraph.h"
 
+#include "plugins/common/ui/QLMGraphFrequencies.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +15,7 @@ constexpr double kLowestHeight = -1;
 
 QLMTiltGraph::QLMTiltGraph(double lowestHertz, double highestHertz, double rangeDb)
     : mRangeDb(rangeDb), mLoudness(kGridCount, kGridSampleRate) {
-    for (uint32_t i = 0; i < kPointCount; ++i)
-        mFrequencies[i] = lowestHertz * std::pow(highestHertz / lowestHertz, i / (kPointCount - 1.0));
+    std::ranges::copy(graphFrequencies(kPointCount, lowestHertz, highestHertz), mFrequencies.begin());
 }
 
 QLMTiltGraph::Curve QLMTiltGraph::curveDb(const QLMTiltCurve& curve) const {

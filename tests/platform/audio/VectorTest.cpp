@@ -58,9 +58,8 @@ TYPED_TEST(Vector, AgreesWithPlainArithmetic) {
         COMPARE(vec::exp(out, a), std::exp(a));
         COMPARE(vec::sin(out, a), std::sin(a));
         COMPARE(vec::cos(out, a), std::cos(a));
-        COMPARE((vec::abs(out, a), vec::sqrt(out, out)), std::sqrt(std::abs(a)));
-        COMPARE((vec::abs(out, a), vec::log(out, out)), std::log(std::abs(a)));
-        COMPARE((vec::abs(out, a), vec::pow(out, out, b)), std::pow(std::abs(a), b));
+        COMPARE((vec::multiply(out, a, a), vec::log(out, out)), std::log(a * a));
+        COMPARE((vec::multiply(out, a, a), vec::pow(out, out, b)), std::pow(a * a, b));
     });
 }
 

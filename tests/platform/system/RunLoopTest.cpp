@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
 #include <string>
 #include <thread>
 
@@ -76,17 +75,15 @@ TEST(RunLoopThreads, OtherThreadsHandCallsToTheMainThreadInOrder) {
     constexpr int kCalls = 500;
     const MainQueue queue;
     int inOrder = 0;
-    int seenByWaiter = 0;
-    std::atomic<bool> done = false;
+    bool done = false;
     std::jthread other([&] {
         for (int i = 0; i < kCalls; ++i)
             queue.post([&, i] { inOrder += inOrder == i ? 1 : 0; });
-        callOnMainAndWait([&] { seenByWaiter = inOrder; });
-        EXPECT_EQ(seenByWaiter, kCalls);
-        done = true;
+        queue.post([&] { done = true; });
     });
     while (!done)
         runloop::runDueCalls();
+    EXPECT_EQ(inOrder, kCalls);
 }
 
 TEST(Notifications, ReachTheObserversOfTheirNameAndObject) {

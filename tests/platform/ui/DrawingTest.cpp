@@ -53,8 +53,6 @@ TEST(Geometry, CutsRectangles) {
                 ElementsAre(Rect{0, 67, 9, 33}, Rect{0, 34, 9, 33}, Rect{0, 0, 9, 34}));
     EXPECT_EQ((Rect{0, 0, 61, 200}.centeredStrip(24).centeredSquare()), (Rect{18, 88, 24, 24}));
     EXPECT_EQ((Rect{-0.5, 1.25, 2, 2}.integral()), (Rect{-1, 1, 3, 3}));
-    EXPECT_THAT((std::array{resolveLength(0.33, 62), resolveLength(-2, 62), resolveLength(70, 62)}),
-                ElementsAre(20, 60, 62));
 }
 
 TEST(Drawing, ShapesLayDownTheirTrueAreaAtEveryScale) {
