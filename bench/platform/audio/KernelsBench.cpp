@@ -24,7 +24,7 @@ void timeFir(benchmark::State& state, size_t factor, auto filter) {
 }
 
 void convolution(benchmark::State& state) {
-    timeFir(state, 1, vec::convolve);
+    timeFir(state, 1, [](auto& out, const auto& in, const auto& taps) { vec::convolve(out, in, taps); });
 }
 BENCHMARK(convolution)->ArgNames({"taps", "frames"})->ArgsProduct({{55, 500, 2048}, {64, 1024}});
 

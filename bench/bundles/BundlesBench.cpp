@@ -1,0 +1,143 @@
+// Each bundle as a host runs it: stereo at 48 kHz, with its stages switched on.
+
+#include "tests/support/Signals.h"
+#include "tests/support/window/WindowRig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace qlm::test {
+namespace {
+
+constexpr double kSampleRate = 48000;
+constexpr uint32_t kSmallBlock = 64;
+
+struct Sweep {
+    const char* parameter;
+    double low, high;
+};
+
+struct Case {
+    std::string title;
+    std::string bundle;
+    std::map<std::string, double> settings;
+    std::vector<Sweep> costliest;
+};
+
+const std::vector<Sweep> kTremoloSweeps{
+    {"Rate", 0.5, 20}, {"Bias", 0, 100}, {"Wave", 0, 100}, {"Tube Color", 0, 200}};
+
+const Case kCases[]{
+    {"VuroControl", "VuroControl", {}, kTremoloSweeps},
+    {"VuroControlHQ", "VuroControl", {{"HQ Mode", 1}}, kTremoloSweeps},
+    {"Ostvale",
+     "Ostvale",
+     {{"Mid Tilt Gain", 3},
+      {"Side Tilt Gain", -3},
+      {"Mono Below Freq", 120},
+      {"Stereo Width Mode", 1},
+      {"Stereo Width", 130}},
+     {{"Mid Tilt Gain", -12, 12},
+      {"Side Tilt Gain", 12, -12},
+      {"Stereo Width", 0, 200},
+      {"Mono Below Freq", 40, 400},
+      {"Mid Pan", -100, 100},
+      {"Side Pan", 100, -100}}},
+    {"Tembal",
+     "Tembal",
+     {{"Master Pan", 50}, {"Delay Pan Amt", 50}, {"Spectral Pan Amt", 50}, {"Phase Pan Amt", 50}},
+     {{"Master Pan", -100, 100}}},
+    {"Corvalane",
+     "Corvalane",
+     {{"Tilt Gain", 3}, {"Filter Range Low", 80}, {"Filter Range High", 12000}},
+     {{"Tilt Gain", -12, 12},
+      {"Filter Range Low", 20, 500},
+      {"Filter Range High", 2000, 20000},
+      {"Filter Slope Low", 6, 48},
+      {"Filter Slope High", 48, 6}}},
+    {"NimbDither", "NimbDither", {{"Bit Depth", 2}}, {{"Bit Depth", 0, 4}, {"Noise Shaping", 0, 4}}},
+};
+
+class Player {
+public:
+    explicit Player(const Case& which) : mRig(which.bundle) {
+        for (const auto& [name, value] : which.settings)
+            mRig.set(name, value);
+        mRig.render({noise(static_cast<size_t>(kSampleRate), 0.25)});
+    }
+
+    void play(uint32_t frames) {
+        mRig.instance().process(std::array<const float*, 2>{mIn[0].data(), mIn[1].data()},
+                                std::array{mOut[0].data(), mOut[1].data()}, frames);
+    }
+    void mute() { mIn.assign(2, std::vector<float>(host::kMaxBlockFrames)); }
+    PlugInRig& rig() { return mRig; }
+
+private:
+    PlugInRig mRig;
+    Channels mIn{noise(host::kMaxBlockFrames, 0.25, 1), noise(host::kMaxBlockFrames, 0.25, 2)};
+    Channels mOut = mIn;
+};
+
+/// Of this thread alone, so that a block is not charged for the time that another process had the core.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+void steady(benchmark::State& state, const Case& which, uint32_t frames, bool silent) {
+    Player player(which);
+    if (silent)
+        player.mute();
+    for (auto _ : state)
+        player.play(frames);
+    state.counters["seconds_per_frame"] = {double(frames), benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert};
+}
+
+/// Every costly parameter sweeps its range twice a second, with a new value before each block.
+void automated(benchmark::State& state, const Case& which) {
+    Player player(which);
+    std::vector<double> costs;
+    for (auto _ : state) {
+        const double position =
+            0.5 - 0.5 * std::cos(kTwoPi * double(costs.size()) * kSmallBlock / kSampleRate);
+        for (const auto& [parameter, low, high] : which.costliest)
+            player.rig().set(parameter, std::lerp(low, high, position));
+        const double start = threadSeconds();
+        player.play(kSmallBlock);
+        costs.push_back(threadSeconds() - start);
+    }
+    std::ranges::sort(costs);
+    state.counters["p999_of_block"] = costs[costs.size() * 999 / 1000] / (kSmallBlock / kSampleRate);
+}
+
+/// From the host's request to the first whole picture, at scale 2, in a freshly loaded bundle.
+void openWindow(benchmark::State& state, const Case& which) {
+    for (auto _ : state) {
+        PlugInRig rig(which.bundle);
+        WindowRig window(rig, 2);
+        benchmark::DoNotOptimize(window.snapshot());
+    }
+}
+
+const bool kRegistered = [] {
+    for (const Case& which : kCases) {
+        const auto add = [&](const char* what, auto function, auto... arguments) {
+            return benchmark::RegisterBenchmark((which.title + "/" + what).c_str(), function, which,
+                                                arguments...);
+        };
+        add("blocks64", steady, kSmallBlock, false);
+        add("blocks1024", steady, host::kMaxBlockFrames, false);
+        add("silence", steady, host::kMaxBlockFrames, true);
+        add("automated", automated)->Iterations(30000);
+        add("open", openWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace qlm::test

@@ -1,0 +1,84 @@
+#include "tests/bundles/EveryBundle.h"
+
+#include "platform/system/BackgroundQueue.h"
+#include "tests/support/RealTimeGuard.h"
+#include "tests/support/Signals.h"
+
+namespace qlm::test {
+namespace {
+
+/// 80 dB over the input: more than all the boosts of any product together, and far short of a filter that has
+/// blown up.
+constexpr double kLoudestOutput = 5000;
+
+/// Noise at -6 dB, in blocks that `nextFrames` sizes, with something moving before most of them.
+void runAutomated(host::Instance& instance, Automator& automator, int blocks, const auto& nextFrames) {
+    const Channels in{noise(host::kMaxBlockFrames, 0.5, 1), noise(host::kMaxBlockFrames, 0.5, 2)};
+    Channels out = in;
+    const std::array<const float*, 2> inputs{in[0].data(), in[1].data()};
+    const std::array<float*, 2> outputs{out[0].data(), out[1].data()};
+    const host::Layout layout = instance.layout();
+
+    for (int block = 0; block < blocks; ++block) {
+        for (uint32_t moves = automator.below(4); moves > 0; --moves)
+            automator.moveOne(instance);
+        instance.tickTimers();
+        sys::waitForBackgroundTasks();
+
+        const uint32_t frames = nextFrames();
+        ASSERT_EQ(violationsIn([&] {
+                      instance.process(std::span(inputs).first(layout.inputs),
+                                       std::span(outputs).first(layout.outputs), frames);
+                  }),
+                  kNoViolations)
+            << "block " << block;
+        for (uint32_t ch = 0; ch < layout.outputs; ++ch)
+            ASSERT_LT(peak(std::span(out[ch]).first(frames)), kLoudestOutput) << "block " << block;
+    }
+}
+
+TEST_P(EveryBundle, StaysBoundedAndRealTimeSafeUnderAnyAutomation) {
+    Automator automator(1);
+    for (const host::Layout layout : layouts()) {
+        for (const double sampleRate : {22050, 44100, 48000, 96000, 192000, 384000}) {
+            SCOPED_TRACE(host::nameOf(layout) + " at " + std::to_string(sampleRate));
+            PlugInRig rig(name(), {.sampleRate = sampleRate, .layout = layout});
+            runAutomated(rig.instance(), automator, 100, [] { return 1U; });
+            runAutomated(rig.instance(), automator, 60, [] { return host::kMaxBlockFrames; });
+            runAutomated(rig.instance(), automator, 120,
+                         [&] { return 1 + automator.below(host::kMaxBlockFrames); });
+        }
+    }
+}
+
+TEST_P(EveryBundle, SoundsNormalAfterSamplesThatAreNoSound) {
+    constexpr size_t kSecond = 48000;
+    const Channels music{noise(kSecond, 0.25, 1), noise(kSecond, 0.25, 2)};
+    for (const host::Layout layout : layouts()) {
+        const auto levelAfter = [&](std::initializer_list<float> intruders) {
+            PlugInRig rig(name(), {.layout = layout});
+            // Off their defaults, so that every recursive filter is running.
+            for (const QLMParameterSpec& row : GetParam().table)
+                if (!row.discrete)
+                    rig.set(row.name, row.valueAt(0.6F));
+            const Channels clean(music.begin(), music.begin() + layout.inputs);
+            Channels spoilt = clean;
+            std::ranges::copy(intruders, spoilt.back().begin() + 1000);
+            EXPECT_LT(peak(rig.render(spoilt).back()), HUGE_VAL);
+            return toDb(rms(rig.render(clean).back()));
+        };
+        EXPECT_NEAR(levelAfter({NAN, INFINITY, -INFINITY, 3e38F, -1e20F, 1e9F}), levelAfter({}), 0.1)
+            << host::nameOf(layout);
+    }
+}
+
+TEST_P(EveryBundle, ItsBypassIsBitForBit) {
+    Channels in{noise(2000, 1, 1), noise(2000, 1, 2)};
+    in[0][7] = 1e30F;
+    PlugInRig rig(name());
+    EXPECT_EQ(rig.setBypassed(true).render(in), in);
+    EXPECT_EQ(rig.latency(), 0U);
+}
+
+} // namespace
+} // namespace qlm::test
