@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qlm::test {
 namespace {
 
@@ -61,6 +63,21 @@ TEST_F(DitherWindow, TheDotsFlickerUntilTheOutputIsBlanked) {
     EXPECT_TRUE(sketch().noise().isHidden());
     EXPECT_FALSE(sketch().curve().isHidden());
     EXPECT_TRUE(flickersAfter(noise(9600, 0.1)));
+}
+
+TEST_F(DitherWindow, TheDotsKeepUpWhileTheHostRendersNothing) {
+    EXPECT_TRUE(sketch().noise().isHidden()) << "no noise has been added yet";
+    window.play({noise(9600, 0.1)});
+    const double ground = window.colorAt(sketch().convertToWindow({31, 50})).green;
+    EXPECT_GT(std::ranges::max(dots()), ground + 0.02);
+
+    window.shortcut('t');
+    window.settle();
+    EXPECT_LE(std::ranges::max(dots()), ground + 0.01) << "the dark theme has dark dots";
+
+    rig.set("Dither Amount", "None");
+    window.settle();
+    EXPECT_TRUE(sketch().noise().isHidden());
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 
 namespace qlm::ndither {
 
+void QLMNDitherGLLayer::setStrokeColor(ui::Color color) {
+    mColor = color;
+    setNeedsDisplay();
+}
+
 float QLMNDitherGLLayer::nextBrightness() {
     mSeed = mSeed * 69069 + 2147121210;
     return static_cast<float>(static_cast<int32_t>(mSeed)) * 0x1p-32F + 0.5F;

@@ -10,7 +10,7 @@ namespace qlm::ndither {
 /// Columns of randomly dimmed dots that fade in over the lowest third. Every redraw has a new pattern.
 class QLMNDitherGLLayer final : public ui::RasterLayer {
 public:
-    void setStrokeColor(ui::Color color) { mColor = color; }
+    void setStrokeColor(ui::Color color);
     /// The columns' heights, as fractions of the layer's. The grid has as many rows as there are columns.
     void setPoints(std::span<const float> heights) { mHeights.assign(heights.begin(), heights.end()); }
 

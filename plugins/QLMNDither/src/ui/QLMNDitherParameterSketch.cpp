@@ -48,6 +48,7 @@ void ParameterSketch::addPaths() {
     mCurve = styledShapeLayerWithAlpha(1);
     mCurve->setLineWidth(1);
     mNoise.setFrame(getPathBounds(mNoise));
+    mNoise.setHidden(true); // until the DSP reports that it adds noise
     layer().setMasksToBounds(true);
     layer().addSublayer(mNoise);
     layer().addSublayer(*mCurve);
@@ -61,8 +62,10 @@ void ParameterSketch::colorSketchWithPrimaryColor(ui::Color color) {
 
 void ParameterSketch::getFrameForParameterValues(Values values, Values destValues, Changes /*changes*/) {
     mCurve->setHidden(destValues[kDitherAmount] == static_cast<float>(DitherAmount::kNone));
-    if (mCurve->isHidden())
+    if (mCurve->isHidden()) {
+        mNoise.setHidden(true); // at once: a host at rest sends no meters
         return;
+    }
 
     // A glide up from None is drawn as Low, not from minus infinity.
     const float amount = std::max(values[kDitherAmount], static_cast<float>(DitherAmount::kLow));
