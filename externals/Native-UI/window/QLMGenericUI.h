@@ -28,9 +28,8 @@ struct QLMGenericLayout {
 /// Values go to the host through `notifyParameter` and come from it through `updateParameterKeyed`. Cells and
 /// rules follow only the second, so the window relies on the host to echo what it is sent.
 ///
-/// It is split by concern over QLMGenericUI.cpp (construction), ...Values.cpp, ...Rules.cpp, ...Presets.cpp
-/// and
-/// ...Interaction.cpp.
+/// It is split by concern over QLMGenericUI.cpp (construction), ...Values.cpp, ...Rules.cpp,
+/// ...Presets.cpp and ...Interaction.cpp.
 class QLMGenericUI final : public ui::View,
                            private QLMParameterControlDelegate,
                            private QLMABControlDelegate,
@@ -71,6 +70,9 @@ public:
     void updateParameterNamed(std::string_view codename, float value);
     /// To the host, unless it is not finite.
     void notifyParameter(int64_t pid, float value);
+    /// Sends those of `values`, by pid, that differ from the window's. The rest stay as the host has them,
+    /// which for a parameter without a cell the window does not know.
+    void notifyChangedParameters(std::span<const float> values);
     void setParameterValuePairs(const std::map<std::string, float>& valuesByName);
     void resetInitialValues();
     /// Whether the power is on.
@@ -88,6 +90,8 @@ public:
     void restoreABState(int32_t state, std::string_view settings);
     /// Makes a slot the active one, and changes no value.
     void undoRedoABState(int32_t state);
+    /// Records at once a change that is still waiting to settle, if there is one.
+    void saveParametersToUndoRedoStack();
     void syncUndoRedoButtonsToStackState();
 
     // Interaction
@@ -179,6 +183,7 @@ private:
     QLMWindowValues mValues;
     std::array<ABSlot, 2> mABValues;
     int32_t mABState = 0; ///< the active slot
+    bool mSnapshotIsDue = false;
     // What the host has reported in this pass of the run loop, and which links it switched off.
     std::set<int64_t> mJustReported;
     std::vector<const QLMParameter*> mJustUnlinked;

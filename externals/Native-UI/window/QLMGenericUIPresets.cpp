@@ -88,9 +88,7 @@ void QLMGenericUI::changeTriggeredByButton(QLMABControl& control, QLMABButton bu
     control.updatePosition(mABState, button == QLMABButton::kCopy);
 
     const ABSlot& slot = mABValues[mABState];
-    for (int64_t pid = 0; mValues.has(pid); ++pid)
-        if (slot.values[pid] != mValues[pid])
-            notifyParameter(pid, slot.values[pid]);
+    notifyChangedParameters(slot.values);
     lastSavedPresetWasKeyed(sys::truncated(slot.preset));
     notifyPresetChange();
     bringParameterControlIntoFocus(&control);
@@ -127,13 +125,16 @@ void QLMGenericUI::undoRedoABState(int32_t state) {
 }
 
 void QLMGenericUI::potentiallySaveToUndoRedoStack() {
-    mPendingSnapshot.cancel();
-    if (mKeyboard.undoRedoStack().locks())
+    mSnapshotIsDue = !mKeyboard.undoRedoStack().locks();
+    if (mSnapshotIsDue)
+        mPendingSnapshot = sys::callAfter(kSettleTime, [this] { saveParametersToUndoRedoStack(); });
+}
+
+void QLMGenericUI::saveParametersToUndoRedoStack() {
+    if (!std::exchange(mSnapshotIsDue, false))
         return;
-    mPendingSnapshot = sys::callAfter(kSettleTime, [this] {
-        mKeyboard.undoRedoStack().pushNew({mValues.all(), static_cast<uint32_t>(mABState)});
-        syncUndoRedoButtonsToStackState();
-    });
+    mKeyboard.undoRedoStack().pushNew({mValues.all(), static_cast<uint32_t>(mABState)});
+    syncUndoRedoButtonsToStackState();
 }
 
 void QLMGenericUI::syncUndoRedoButtonsToStackState() {

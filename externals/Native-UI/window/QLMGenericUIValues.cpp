@@ -39,9 +39,16 @@ void QLMGenericUI::notifyParameter(int64_t pid, float value) {
     if (!parameter || !mValues.has(pid) || !std::isfinite(value))
         return;
     value = parameter->restrictValue(value);
+    // Memoised first, for a host that echoes from within the call.
+    updateMemoizedValue(*parameter, parameter->spec->coerce(value));
     if (mDelegate)
         mDelegate->updatedParameterKeyed(*this, pid, value);
-    updateMemoizedValue(*parameter, parameter->spec->coerce(value));
+}
+
+void QLMGenericUI::notifyChangedParameters(std::span<const float> values) {
+    for (int64_t pid = 0; mValues.has(pid) && pid < std::ssize(values); ++pid)
+        if (values[pid] != mValues[pid])
+            notifyParameter(pid, values[pid]);
 }
 
 void QLMGenericUI::setParameterValuePairs(const std::map<std::string, float>& valuesByName) {

@@ -88,12 +88,21 @@ bool QLMKeyboardHandler::keyboardShortcutTogglePower() {
     return true;
 }
 
+bool QLMKeyboardHandler::keyboardShortcutUndo() {
+    mUI.saveParametersToUndoRedoStack();
+    return applyUndoRedoStackValues(mUndoRedoStack.undo());
+}
+
+bool QLMKeyboardHandler::keyboardShortcutRedo() {
+    mUI.saveParametersToUndoRedoStack();
+    return applyUndoRedoStackValues(mUndoRedoStack.redo());
+}
+
 bool QLMKeyboardHandler::applyUndoRedoStackValues(const std::optional<QLMUndoSnapshot>& snapshot) {
     mUI.syncUndoRedoButtonsToStackState();
     if (snapshot) {
         mUndoRedoStack.setLocks(true);
-        for (int64_t pid = 0; pid < std::ssize(snapshot->values); ++pid)
-            mUI.notifyParameter(pid, snapshot->values[pid]);
+        mUI.notifyChangedParameters(snapshot->values);
         mUI.undoRedoABState(static_cast<int32_t>(snapshot->abState));
         mUndoRedoStack.setLocks(false);
     }

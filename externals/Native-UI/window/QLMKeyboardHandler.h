@@ -20,8 +20,8 @@ public:
     void clearNumberBuffer() { mNumberBuffer.clear(); }
 
     [[nodiscard]] QLMUndoRedoStack& undoRedoStack() { return mUndoRedoStack; }
-    bool keyboardShortcutUndo() { return applyUndoRedoStackValues(mUndoRedoStack.undo()); }
-    bool keyboardShortcutRedo() { return applyUndoRedoStackValues(mUndoRedoStack.redo()); }
+    bool keyboardShortcutUndo();
+    bool keyboardShortcutRedo();
 
     /// The present settings as a link.
     [[nodiscard]] std::string currentParametersURLEncoded() const;

@@ -105,6 +105,14 @@ TEST_F(MidSideLinks, UndoAndRedoGiveExactlyWhatWas) {
     EXPECT_EQ(held(), kOwnValues);
 }
 
+TEST_F(MidSideLinks, UndoLeavesAParameterWithoutACellAlone) {
+    rig.set("Mid Tilt Range Link Ratio", 500);
+    const auto before = hostValues(rig);
+    clickLinks();
+    window.shortcut('z');
+    EXPECT_EQ(hostValues(rig), before);
+}
+
 TEST_F(MidSideLinks, TheOtherSlotComesBackAsItWasLeft) {
     window.clickOn(window.ui().presetBar().ab().arrow());
     window.settle();

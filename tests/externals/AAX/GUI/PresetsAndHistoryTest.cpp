@@ -50,6 +50,21 @@ TEST_F(TremoloWindow, UndoAndRedoTakeOneStepForEachPause) {
     EXPECT_FALSE(bar.redo().buttonEnabled());
 }
 
+TEST_F(TremoloWindow, AChangeMadeJustBeforeUndoOrRedoIsAStepOfItsOwn) {
+    window.enter("Depth", "70");
+    window.settle();
+    window.enter("Depth", "10");
+    window.shortcut('z');
+    EXPECT_EQ(rig.get("Depth"), 70);
+    window.shortcut('y');
+    EXPECT_EQ(rig.get("Depth"), 10);
+
+    window.shortcut('z');
+    window.enter("Depth", "40");
+    window.shortcut('y');
+    EXPECT_EQ(rig.get("Depth"), 40) << "a change leaves nothing to redo";
+}
+
 TEST_F(TremoloWindow, ABSwitchesCopiesAndIsUndone) {
     QLMABControl& ab = window.ui().presetBar().ab();
     window.enter("Depth", "70");

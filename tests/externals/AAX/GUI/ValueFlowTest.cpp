@@ -68,6 +68,23 @@ TEST_F(TremoloWindow, RulesDimAndDisable) {
     EXPECT_THAT(dimmed(), ElementsAre("Rate"));
 }
 
+TEST_F(TremoloWindow, TheRateModesMenuConvertsBothWays) {
+    const auto choose = [this](std::string_view title) {
+        window.rightClick(WindowRig::centerOf(window.cell("RateMode")));
+        EXPECT_TRUE(window.chooseMenuItem(title));
+        window.settle();
+    };
+    choose("Convert Hz to Nearest Note");
+    EXPECT_EQ(rig.get("Rate Mode"), 0);
+    EXPECT_EQ(rig.get("Note"), 9) << "4 Hz are eighth notes at 120 BPM";
+
+    rig.set("Note", "1/2");
+    window.settle();
+    choose("Convert Note to Hz");
+    EXPECT_EQ(rig.get("Rate Mode"), 1);
+    EXPECT_EQ(rig.get("Rate"), 1);
+}
+
 TEST(Window, StereoPhaseIsLockedOnlyInMono) {
     for (const uint32_t outputs : {1U, 2U}) {
         PlugInRig rig("VuroControl", {.layout = {1, outputs}});
