@@ -11,7 +11,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
 }
 
 /// Qt paints large areas on a pool of threads, which it joins by futexes that the sanitizer cannot see.
-/// The goniometer copies its samples while the audio thread may be writing; at worst one frame has a stray dot.
+/// The goniometer copies its samples while the audio thread may be writing; at worst one frame has a stray
+/// dot.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
     return "race:libQt6Gui.so\nrace:libQt6Core.so\nrace:copyScopeSamples\n";
 }

@@ -20,7 +20,9 @@ public:
     MirroredRing(const MirroredRing&) = delete;
     MirroredRing& operator=(const MirroredRing&) = delete;
 
-    [[nodiscard]] size_t fillCount() const { return mProduced.load(std::memory_order_acquire) - mConsumed.load(std::memory_order_acquire); }
+    [[nodiscard]] size_t fillCount() const {
+        return mProduced.load(std::memory_order_acquire) - mConsumed.load(std::memory_order_acquire);
+    }
     [[nodiscard]] size_t freeSpace() const { return mCapacity - fillCount(); }
 
     /// Where the producer writes next.

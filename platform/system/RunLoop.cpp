@@ -1,6 +1,5 @@
 #include "platform/system/RunLoop.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
