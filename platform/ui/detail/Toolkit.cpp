@@ -1,5 +1,7 @@
 #include "platform/ui/detail/Toolkit.h"
 
+#include <QThreadPool>
+
 #include <iostream>
 #include <memory>
 
@@ -24,7 +26,10 @@ Toolkit::Toolkit(std::string programName, std::string platform)
     : mArguments{std::move(programName), "-platform", std::move(platform)},
       mArgumentPointers{mArguments[0].data(), mArguments[1].data(), mArguments[2].data(), nullptr},
       mFormerHandler(qInstallMessageHandler(logMessage)),
-      mApplication(mArgumentCount, mArgumentPointers.data()) {}
+      mApplication(mArgumentCount, mArgumentPointers.data()) {
+    // Qt shares tall areas out among this pool. Ours are small: waking more threads costs more than it saves.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
 
 Toolkit::~Toolkit() {
     qInstallMessageHandler(mFormerHandler);
