@@ -71,6 +71,12 @@ struct QLMParameterSpec {
 
     // Each of these returns a copy with one thing changed, so that a row reads as a sentence.
 
+    template <typename T>
+    [[nodiscard]] constexpr QLMParameterSpec with(T QLMParameterSpec::*field, T value) const {
+        QLMParameterSpec copy = *this;
+        copy.*field = value;
+        return copy;
+    }
     [[nodiscard]] constexpr QLMParameterSpec notAutomatable() const {
         return with(&QLMParameterSpec::automatable, false);
     }
@@ -101,13 +107,6 @@ struct QLMParameterSpec {
         QLMParameterSpec copy = with(&QLMParameterSpec::labelCount, size_t{0});
         for (const std::string_view text : texts)
             copy.labelStore.at(copy.labelCount++) = text;
-        return copy;
-    }
-
-    template <typename T>
-    [[nodiscard]] constexpr QLMParameterSpec with(T QLMParameterSpec::*field, T value) const {
-        QLMParameterSpec copy = *this;
-        copy.*field = value;
         return copy;
     }
 };
