@@ -115,7 +115,8 @@ void automated(benchmark::State& state, const Case& which) {
     state.counters["p999_of_block"] = costs[costs.size() * 999 / 1000] / (kSmallBlock / kSampleRate);
 }
 
-/// From the host's request to the first whole picture, at scale 2, in a freshly loaded bundle.
+/// From the host's request to the first whole picture, at scale 2, in a freshly loaded bundle. The first in a
+/// process also pays for starting Qt and loading the fonts.
 void openWindow(benchmark::State& state, const Case& which) {
     for (auto _ : state) {
         PlugInRig rig(which.bundle);
@@ -134,7 +135,7 @@ const bool kRegistered = [] {
         add("blocks1024", steady, host::kMaxBlockFrames, false);
         add("silence", steady, host::kMaxBlockFrames, true);
         add("automated", automated)->Iterations(30000);
-        add("open", openWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+        add("open", openWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     return true;
 }();
