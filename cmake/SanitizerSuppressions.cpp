@@ -10,9 +10,10 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// Qt paints large areas on a pool of threads, which it joins by futexes that the sanitizer cannot see.
+/// Qt paints large areas on a pool of threads, and reads X events on another; it joins them by futexes
+/// that the sanitizer cannot see.
 /// The goniometer copies its samples while the audio thread may be writing; at worst one frame has a stray
 /// dot.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:libQt6Gui.so\nrace:libQt6Core.so\nrace:copyScopeSamples\n";
+    return "race:libQt6Gui.so\nrace:libQt6Core.so\nrace:libQt6XcbQpa.so\nrace:copyScopeSamples\n";
 }

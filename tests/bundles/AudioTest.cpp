@@ -7,12 +7,12 @@
 namespace qlm::test {
 namespace {
 
-/// 80 dB over the input: more than all the boosts of any product together, and far short of a filter that has
-/// blown up.
-constexpr double kLoudestOutput = 5000;
+/// 46 dB over the input: room for boosts on top of one another, but not for a filter that is blowing up.
+constexpr double kLoudestOutput = 100;
 
-/// Noise at -6 dB, in blocks that `nextFrames` sizes, with something moving before most of them.
-void runAutomated(host::Instance& instance, Automator& automator, int blocks, const auto& nextFrames) {
+/// Noise at -6 dB, in blocks that `nextFrames` sizes, with a move or two before every `calm`th.
+void runAutomated(host::Instance& instance, Automator& automator, int blocks, int calm,
+                  const auto& nextFrames) {
     const Channels in{noise(host::kMaxBlockFrames, 0.5, 1), noise(host::kMaxBlockFrames, 0.5, 2)};
     Channels out = in;
     const std::array<const float*, 2> inputs{in[0].data(), in[1].data()};
@@ -20,7 +20,7 @@ void runAutomated(host::Instance& instance, Automator& automator, int blocks, co
     const host::Layout layout = instance.layout();
 
     for (int block = 0; block < blocks; ++block) {
-        for (uint32_t moves = automator.below(4); moves > 0; --moves)
+        for (uint32_t moves = block % calm == 0 ? automator.below(4) : 0; moves > 0; --moves)
             automator.moveOne(instance);
         instance.tickTimers();
         sys::waitForBackgroundTasks();
@@ -43,9 +43,12 @@ TEST_P(EveryBundle, StaysBoundedAndRealTimeSafeUnderAnyAutomation) {
         for (const double sampleRate : {22050, 44100, 48000, 96000, 192000, 384000}) {
             SCOPED_TRACE(host::nameOf(layout) + " at " + std::to_string(sampleRate));
             PlugInRig rig(name(), {.sampleRate = sampleRate, .layout = layout});
-            runAutomated(rig.instance(), automator, 100, [] { return 1U; });
-            runAutomated(rig.instance(), automator, 60, [] { return host::kMaxBlockFrames; });
-            runAutomated(rig.instance(), automator, 120,
+            runAutomated(rig.instance(), automator, 100, 1, [] { return 1U; });
+            // Long enough for fades and ramps to run their course one frame at a time.
+            if (sampleRate <= 48000)
+                runAutomated(rig.instance(), automator, 10000, 100, [] { return 1U; });
+            runAutomated(rig.instance(), automator, 60, 1, [] { return host::kMaxBlockFrames; });
+            runAutomated(rig.instance(), automator, 120, 1,
                          [&] { return 1 + automator.below(host::kMaxBlockFrames); });
         }
     }
@@ -53,22 +56,30 @@ TEST_P(EveryBundle, StaysBoundedAndRealTimeSafeUnderAnyAutomation) {
 
 TEST_P(EveryBundle, SoundsNormalAfterSamplesThatAreNoSound) {
     constexpr size_t kSecond = 48000;
-    const Channels music{noise(kSecond, 0.25, 1), noise(kSecond, 0.25, 2)};
     for (const host::Layout layout : layouts()) {
-        const auto levelAfter = [&](std::initializer_list<float> intruders) {
-            PlugInRig rig(name(), {.layout = layout});
-            // Off their defaults, so that every recursive filter is running.
-            for (const QLMParameterSpec& row : GetParam().table)
-                if (!row.discrete)
-                    rig.set(row.name, row.valueAt(0.6F));
-            const Channels clean(music.begin(), music.begin() + layout.inputs);
-            Channels spoilt = clean;
-            std::ranges::copy(intruders, spoilt.back().begin() + 1000);
-            EXPECT_LT(peak(rig.render(spoilt).back()), HUGE_VAL);
-            return toDb(rms(rig.render(clean).back()));
-        };
-        EXPECT_NEAR(levelAfter({NAN, INFINITY, -INFINITY, 3e38F, -1e20F, 1e9F}), levelAfter({}), 0.1)
-            << host::nameOf(layout);
+        for (uint32_t setting = 0; setting < 4; ++setting) {
+            const auto levelAfter = [&](std::initializer_list<float> intruders) {
+                PlugInRig rig(name(), {.layout = layout});
+                // Off their defaults, so that every recursive filter is running; and through the switches'
+                // first few positions, with the power on.
+                for (const QLMParameterSpec& row : GetParam().table) {
+                    if (!row.discrete)
+                        rig.set(row.name, row.valueAt(0.6F - 0.15F * float(setting)));
+                    else if (setting > 0 && &row != &GetParam().table.front())
+                        rig.set(row.name, row.minimum + setting % uint32_t(row.maximum - row.minimum + 1));
+                }
+                const Channels clean(layout.inputs, noise(kSecond, 0.25));
+                Channels spoilt(layout.inputs, noise(3 * kSecond, 0.25));
+                // A huge but finite sample is sound, and rings in a steep low cut for seconds.
+                std::ranges::copy(intruders, spoilt.back().begin() + kSecond / 4);
+                EXPECT_LT(peak(rig.render(spoilt).back()), HUGE_VAL);
+                return rms(rig.render(clean).back());
+            };
+            const double expected = levelAfter({});
+            EXPECT_NEAR(levelAfter({NAN, INFINITY, -INFINITY, 3e38F, -1e20F, 1e9F}), expected,
+                        0.01 * expected + 1e-9)
+                << host::nameOf(layout) << ", setting " << setting;
+        }
     }
 }
 

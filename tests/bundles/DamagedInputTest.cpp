@@ -84,11 +84,14 @@ TEST_P(EveryBundle, TakesADamagedConfiguration) {
 
     Automator random(4);
     PlugInRig rig(copy.string());
+    std::vector<std::string> configurations{original.substr(0, original.size() / 2)};
+    for (int round = 0; round < 16; ++round)
+        configurations.push_back(round % 4 == 0 ? damaged(original, random) : nonsensical(original, random));
+
     int opened = 0;
-    for (int round = 0; round < 16; ++round) {
+    for (size_t round = 0; round < configurations.size(); ++round) {
         SCOPED_TRACE(round);
-        folder.write(file.string(),
-                     round % 4 == 0 ? damaged(original, random) : nonsensical(original, random));
+        folder.write(file.string(), configurations[round]);
         try {
             WindowRig window(rig);
             ++opened;
