@@ -10,10 +10,8 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
-/// Qt paints large areas on a pool of threads, and reads X events on another; it joins them by futexes
-/// that the sanitizer cannot see.
-/// The goniometer copies its samples while the audio thread may be writing; at worst one frame has a stray
-/// dot.
+/// Qt paints, reads X events and talks to D-Bus on threads of its own. It and GLib, its event loop, join them
+/// by futexes that the sanitizer cannot see.
 extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions() {
-    return "race:libQt6Gui.so\nrace:libQt6Core.so\nrace:libQt6XcbQpa.so\nrace:copyScopeSamples\n";
+    return "race:libQt6Gui.so\nrace:libQt6Core.so\nrace:libQt6XcbQpa.so\nrace:libglib-2.0.so\n";
 }

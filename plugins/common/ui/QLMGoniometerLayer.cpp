@@ -18,8 +18,9 @@ constexpr double kZoomOutRate = 100;
 constexpr double kZoomInRate = 1;
 
 /// The one unguarded read of what the audio thread writes. The ring stays mapped and any sample is a harmless
-/// dot. ThreadSanitizer is told to expect it, by this name.
-[[gnu::noinline]] void copyScopeSamples(const float* samples, std::span<float> copy) {
+/// dot, so ThreadSanitizer is kept out; `volatile` stops the loop from becoming a memmove, which it would
+/// see.
+[[gnu::no_sanitize("thread")]] void copyScopeSamples(const volatile float* samples, std::span<float> copy) {
     for (float& sample : copy)
         sample = *samples++;
 }
