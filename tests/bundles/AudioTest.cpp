@@ -68,12 +68,16 @@ TEST_P(EveryBundle, SoundsNormalAfterSamplesThatAreNoSound) {
                     else if (setting > 0 && &row != &GetParam().table.front())
                         rig.set(row.name, row.minimum + setting % uint32_t(row.maximum - row.minimum + 1));
                 }
-                const Channels clean(layout.inputs, noise(kSecond, 0.25));
-                Channels spoilt(layout.inputs, noise(3 * kSecond, 0.25));
-                // A huge but finite sample is sound, and rings in a steep low cut for seconds.
-                std::ranges::copy(intruders, spoilt.back().begin() + kSecond / 4);
+                const auto music = [&](size_t frames) {
+                    Channels channels{noise(frames, 0.25, 1), noise(frames, 0.25, 2)};
+                    channels.resize(layout.inputs);
+                    return channels;
+                };
+                // A huge but finite sample is sound, and rings in the lower cuts of the later settings.
+                Channels spoilt = music(setting == 0 ? kSecond : 3 * kSecond);
+                std::ranges::copy(intruders, spoilt.back().begin() + (setting == 0 ? 1000 : kSecond / 4));
                 EXPECT_LT(peak(rig.render(spoilt).back()), HUGE_VAL);
-                return rms(rig.render(clean).back());
+                return rms(rig.render(music(kSecond)).back());
             };
             const double expected = levelAfter({});
             EXPECT_NEAR(levelAfter({NAN, INFINITY, -INFINITY, 3e38F, -1e20F, 1e9F}), expected,
