@@ -1,4 +1,4 @@
-// Each bundle as a host runs it: stereo at 48 kHz, with its stages switched on.
+// Each bundle as a host runs it: stereo, with its stages switched on; at 48 kHz unless a case names a rate.
 
 #include "tests/support/Signals.h"
 #include "tests/support/window/WindowRig.h"
@@ -12,6 +12,7 @@ namespace qlm::test {
 namespace {
 
 constexpr double kSampleRate = 48000;
+constexpr std::array kSampleRates{44100.0, 48000.0, 96000.0, 192000.0};
 constexpr uint32_t kSmallBlock = 64;
 
 struct Sweep {
@@ -62,10 +63,10 @@ const Case kCases[]{
 
 class Player {
 public:
-    explicit Player(const Case& which) : mRig(which.bundle) {
+    Player(const Case& which, double sampleRate) : mRig(which.bundle, {.sampleRate = sampleRate}) {
         for (const auto& [name, value] : which.settings)
             mRig.set(name, value);
-        mRig.render({noise(static_cast<size_t>(kSampleRate), 0.25)});
+        mRig.render({noise(static_cast<size_t>(sampleRate), 0.25)});
     }
 
     void play(uint32_t frames) {
@@ -88,8 +89,8 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void steady(benchmark::State& state, const Case& which, uint32_t frames, bool silent) {
-    Player player(which);
+void steady(benchmark::State& state, const Case& which, double sampleRate, uint32_t frames, bool silent) {
+    Player player(which, sampleRate);
     if (silent)
         player.mute();
     for (auto _ : state)
@@ -99,12 +100,12 @@ void steady(benchmark::State& state, const Case& which, uint32_t frames, bool si
 }
 
 /// Every costly parameter sweeps its range twice a second, with a new value before each block.
-void automated(benchmark::State& state, const Case& which) {
-    Player player(which);
+void automated(benchmark::State& state, const Case& which, double sampleRate) {
+    Player player(which, sampleRate);
     std::vector<double> costs;
     for (auto _ : state) {
         const double position =
-            0.5 - 0.5 * std::cos(kTwoPi * double(costs.size()) * kSmallBlock / kSampleRate);
+            0.5 - 0.5 * std::cos(kTwoPi * double(costs.size()) * kSmallBlock / sampleRate);
         for (const auto& [parameter, low, high] : which.costliest)
             player.rig().set(parameter, std::lerp(low, high, position));
         const double start = threadSeconds();
@@ -112,7 +113,7 @@ void automated(benchmark::State& state, const Case& which) {
         costs.push_back(threadSeconds() - start);
     }
     std::ranges::sort(costs);
-    state.counters["p999_of_block"] = costs[costs.size() * 999 / 1000] / (kSmallBlock / kSampleRate);
+    state.counters["p999_of_block"] = costs[costs.size() * 999 / 1000] / (kSmallBlock / sampleRate);
 }
 
 /// From the host's request to the first whole picture, at scale 2, in a freshly loaded bundle. The first in a
@@ -127,14 +128,17 @@ void openWindow(benchmark::State& state, const Case& which) {
 
 const bool kRegistered = [] {
     for (const Case& which : kCases) {
-        const auto add = [&](const char* what, auto function, auto... arguments) {
+        const auto add = [&](const std::string& what, auto function, auto... arguments) {
             return benchmark::RegisterBenchmark((which.title + "/" + what).c_str(), function, which,
                                                 arguments...);
         };
-        add("blocks64", steady, kSmallBlock, false);
-        add("blocks1024", steady, host::kMaxBlockFrames, false);
-        add("silence", steady, host::kMaxBlockFrames, true);
-        add("automated", automated)->Iterations(30000);
+        for (const double rate : kSampleRates) {
+            const std::string named = "/rate:" + std::to_string(static_cast<int>(rate));
+            add("blocks64" + named, steady, rate, kSmallBlock, false);
+            add("automated" + named, automated, rate)->Iterations(30000);
+        }
+        add("blocks1024", steady, kSampleRate, host::kMaxBlockFrames, false);
+        add("silence", steady, kSampleRate, host::kMaxBlockFrames, true);
         add("open", openWindow)->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     return true;

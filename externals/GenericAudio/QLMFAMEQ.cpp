@@ -25,18 +25,26 @@ void QLMFAMEQ<T>::init(uint32_t maxFrames, double sampleRate, uint32_t numCh, ui
                        double trimThreshold) {
     QLM_ASSERT(std::has_single_bit(firLength));
     mFIRLengthHalf = firLength / 2;
-    mTrimThreshold = trimThreshold;
 
-    mPending = Pending::kNothing;
-    mFR2FIR.emplace(firLength);
-    mDesign.resize(firLength);
-
+    mDesigner.reset();
     mFilter = QLMFIRFilter<T>(numCh, maxFrames, firLength);
-    mCurrent = mNew = Kernel(firLength);
+    mDesigner = std::make_unique<QLMFIRDesigner<T>>(mFilter, firLength, trimThreshold);
+    mPending = Pending::kNothing;
+    mWaitingCurve.assign(mFIRLengthHalf, 0);
+    mDesignIsStale = false;
+    mHeard = false;
+
+    mCurrent = mFilter.makeKernel();
+    mNew = mFilter.makeKernel();
     mCrossfading = false;
     mXfade = QLMEasingFloat<T>(maxFrames, sampleRate, kDefaultCrossfadeMs);
     mWork = QLMAudioBuffer<T>(numCh, maxFrames);
     mConverted = QLMAudioBuffer<T>(1, maxFrames);
+}
+
+template <typename T>
+bool QLMFAMEQ<T>::isCrossfading() const {
+    return mCrossfading || mPending != Pending::kNothing || !mDesigner->isIdle();
 }
 
 template <typename T>
@@ -46,7 +54,7 @@ void QLMFAMEQ<T>::calcCurveWithKnownFreqs(std::span<const double> curveDb, bool 
 
     mPending = isFlat(curveDb) ? Pending::kFlat : Pending::kCurve;
     if (mPending == Pending::kCurve)
-        mFR2FIR->setCurveDb(curveDb);
+        std::ranges::copy(curveDb, mWaitingCurve.begin());
     if (immediate)
         moveNewFirIntoPlace(false);
 }
@@ -56,30 +64,80 @@ void QLMFAMEQ<T>::moveNewFirIntoPlace(bool crossfade) {
     if (mPending == Pending::kNothing || mCrossfading)
         return;
 
-    designPending(crossfade ? mNew : mCurrent);
-    mCrossfading = crossfade;
-    if (crossfade) {
-        mXfade.jumpTo(0);
-        mXfade.setDestWithMinPerc(1);
-    }
+    mDesigner->settle();
+    dropDesign();
+    designWaiting(crossfade ? mNew : mCurrent);
+    if (crossfade)
+        startCrossfade();
+}
+
+/// A design on the queue that is done, or must be let go, is let go.
+template <typename T>
+void QLMFAMEQ<T>::dropDesign() {
+    if (mDesigner->isDone())
+        mDesigner->release();
+    mDesignIsStale = !mDesigner->isIdle();
 }
 
 template <typename T>
-void QLMFAMEQ<T>::designPending(Kernel& kernel) {
-    if (mPending == Pending::kFlat) {
+void QLMFAMEQ<T>::designWaiting(Kernel& kernel) {
+    if (mPending == Pending::kFlat)
         kernel.setIdentity(mCenteredIdentity ? mFIRLengthHalf : 0);
-    } else {
-        mFR2FIR->calc(mDesign);
-        kernel.setTaps(mDesign, mTrimThreshold);
-    }
+    else
+        mDesigner->design(mWaitingCurve, kernel);
     mPending = Pending::kNothing;
 }
 
 template <typename T>
+void QLMFAMEQ<T>::startCrossfade() {
+    mCrossfading = true;
+    mKernelsDiffer = !(mNew == mCurrent);
+    mXfade.jumpTo(0);
+    mXfade.setDestWithMinPerc(1);
+}
+
+/// At the start of a block. A flat curve needs no design, and is newer than any on the queue.
+template <typename T>
+void QLMFAMEQ<T>::takeUpDesign() {
+    if (mCrossfading)
+        return;
+    if (mPending == Pending::kFlat) {
+        dropDesign();
+        designWaiting(mNew);
+        startCrossfade();
+    } else if (mDesigner->isDone()) {
+        if (!std::exchange(mDesignIsStale, false)) {
+            std::swap(mNew, mDesigner->result());
+            startCrossfade();
+        }
+        mDesigner->release();
+    }
+}
+
+template <typename T>
+void QLMFAMEQ<T>::requestDesign() {
+    if (mPending == Pending::kCurve && mDesigner->isIdle()) {
+        mDesigner->request(mWaitingCurve);
+        mPending = Pending::kNothing;
+        mDesignIsStale = false;
+    }
+}
+
+template <typename T>
 void QLMFAMEQ<T>::performFir(QLMAudioBuffer<T>& block, uint32_t frames) {
+    filter(block, frames, true);
+}
+
+template <typename T>
+void QLMFAMEQ<T>::filter(QLMAudioBuffer<T>& block, uint32_t frames, bool startsBlock) {
     QLM_ASSERT(block.numChannels() == mWork.numChannels() && frames <= mWork.numFrames());
-    moveNewFirIntoPlace(true);
-    mFilter.append(block, frames);
+    if (!mHeard)
+        moveNewFirIntoPlace(true);
+    else if (startsBlock)
+        takeUpDesign();
+    // What is asked for now is heard from a later block at the earliest, whenever the design is done.
+    requestDesign();
+    mHeard = true;
 
     if (mCrossfading) {
         mXfade.vRamp(frames);
@@ -88,30 +146,36 @@ void QLMFAMEQ<T>::performFir(QLMAudioBuffer<T>& block, uint32_t frames) {
             std::swap(mCurrent, mNew);
     }
 
-    mFilter.convolve(mCurrent, block);
     // Between equal kernels there is nothing to fade, and mixing would only add rounding.
-    if (!mCrossfading || std::ranges::equal(mNew.reversedTaps(), mCurrent.reversedTaps()))
+    if (!mCrossfading || !mKernelsDiffer) {
+        mFilter.process(block, frames, mCurrent, block);
         return;
-
-    mFilter.convolve(mNew, mWork);
+    }
+    mFilter.process(block, frames, mCurrent, block, &mNew, &mWork);
     for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
         vec::mix(block.channel(ch, frames), block.channel(ch, frames), mWork.channel(ch, frames),
                  mXfade.operand());
 }
 
 template <typename T>
-void QLMFAMEQ<T>::performFir(std::span<double> samples) {
+void QLMFAMEQ<T>::performFir(std::span<double> samples, bool startsBlock) {
     const auto frames = static_cast<uint32_t>(samples.size());
     QLM_ASSERT(frames <= mConverted.numFrames());
     vec::copy(mConverted.channel(0, frames), samples);
-    performFir(mConverted, frames);
+    filter(mConverted, frames, startsBlock);
     vec::copy(samples, mConverted.channel(0, frames));
 }
 
 template <typename T>
 void QLMFAMEQ<T>::reset() {
+    mDesigner->settle();
+    if (mPending == Pending::kNothing && mDesigner->isDone() && !mCrossfading && !mDesignIsStale) {
+        std::swap(mCurrent, mDesigner->result());
+        mDesigner->release();
+    }
     moveNewFirIntoPlace(false);
     mFilter.clear();
+    mHeard = false;
 }
 
 template class QLMFAMEQ<float>;

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "externals/GenericAudio/QLMEasingFloat.h"
-#include "externals/GenericAudio/QLMFIRFilter.h"
-#include "externals/GenericAudio/QLMFR2FIR.h"
+#include "externals/GenericAudio/QLMFIRDesigner.h"
+
+#include <memory>
 
 namespace qlm {
 
 /// An equaliser of any magnitude response and no latency: a curve in dB becomes a minimum-phase FIR
 /// filter. It starts flat, and crossfades to each new curve.
 ///
-/// A curve that arrives during a crossfade waits for it to end, and a later one replaces it. Only the
-/// curve that is about to be heard is designed.
+/// A curve is designed on the background queue and starts its crossfade at the start of the next block,
+/// or as soon after as the design is done; in a render, which waits for the queue after each block, that
+/// is always the next block. The first block after `init` or `reset` designs at once. A curve that arrives
+/// during a crossfade waits for it to end, and a later one replaces it.
 template <typename T>
 class QLMFAMEQ {
 public:
@@ -29,21 +32,24 @@ public:
 
     /// Points to a curve: half the FIR length, evenly spaced from 0 Hz up to half the sample rate.
     [[nodiscard]] uint32_t curveLength() const { return mFIRLengthHalf; }
-    /// While it is, no new curve is taken up, so an owner may put off working one out.
-    [[nodiscard]] bool isCrossfading() const { return mCrossfading; }
+    /// While a crossfade runs or a curve waits for one, no new curve is taken up, so an owner may put off
+    /// working one out.
+    [[nodiscard]] bool isCrossfading() const;
 
-    /// Takes a curve in dB, to fade in from the next block or, if `immediate`, to switch to now. One
-    /// whose magnitudes sum to less than 1 dB counts as flat.
+    /// Takes a curve in dB, to fade in from a coming block or, if `immediate`, to switch to now, designing
+    /// it on this thread. One whose magnitudes sum to less than 1 dB counts as flat.
     void calcCurveWithKnownFreqs(std::span<const double> curveDb, bool immediate = false);
-    /// Puts a waiting curve to use, unless a crossfade is running.
+    /// Designs a waiting curve on this thread and puts it to use, unless a crossfade is running.
     void moveNewFirIntoPlace(bool crossfade);
 
     /// Filters every channel in place.
     void performFir(QLMAudioBuffer<T>& block, uint32_t frames);
-    /// The same for an equaliser of one channel in a chain that runs in double precision.
-    void performFir(std::span<double> samples);
+    /// The same for an equaliser of one channel in a chain that runs in double precision. A host block
+    /// may be filtered in parts: only at the first part does a design that is done start its crossfade.
+    void performFir(std::span<double> samples, bool startsBlock = true);
 
-    /// Switches to a waiting curve at once, if it can, and forgets the signal so far.
+    /// Switches to a waiting curve at once, if it can, and forgets the signal so far. Not for the audio
+    /// thread: it waits for a design on the queue.
     void reset();
 
 private:
@@ -51,20 +57,27 @@ private:
 
     enum class Pending { kNothing, kFlat, kCurve };
 
-    void designPending(Kernel& kernel);
+    void filter(QLMAudioBuffer<T>& block, uint32_t frames, bool startsBlock);
+    void takeUpDesign();
+    void requestDesign();
+    void startCrossfade();
+    void designWaiting(Kernel& kernel);
+    void dropDesign();
 
     uint32_t mFIRLengthHalf = 0;
-    double mTrimThreshold = 0;
     bool mCenteredIdentity = false;
 
     Pending mPending = Pending::kNothing;
-    std::optional<QLMFR2FIR<double>> mFR2FIR; ///< holds the waiting curve
-    std::vector<double> mDesign;
+    std::vector<double> mWaitingCurve;
+    std::unique_ptr<QLMFIRDesigner<T>> mDesigner;
+    bool mDesignIsStale = false; ///< something newer has been put to use since it was requested
+    bool mHeard = false;         ///< audio has been filtered since `init` or `reset`
 
     QLMFIRFilter<T> mFilter;
     Kernel mCurrent;
     Kernel mNew;
     bool mCrossfading = false;
+    bool mKernelsDiffer = false;
     QLMEasingFloat<T> mXfade;
     QLMAudioBuffer<T> mWork;      ///< the output of mNew
     QLMAudioBuffer<T> mConverted; ///< a double-precision channel while it is filtered

@@ -3,72 +3,187 @@
 #include "platform/system/Assert.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
 namespace qlm {
 
+namespace {
+
+/// Below this many segments a kernel is cheaper applied directly: the fast convolution pays two transforms
+/// a segment before it saves anything.
+constexpr uint32_t kDirectSegments = 2;
+constexpr uint32_t kMinSegment = 32;
+constexpr uint32_t kMaxSegment = 256;
+
+} // namespace
+
 template <typename T>
-QLMFIRFilter<T>::kernelStruct::kernelStruct(uint32_t length) : mReversed(length) {
+uint32_t QLMFIRFilter<T>::segmentFor(uint32_t length) {
+    // A segment of about the square root of twice the length balances the direct taps against the products
+    // of spectra, of which there are length / segment a bin.
+    const auto balanced = std::bit_floor(static_cast<uint32_t>(std::sqrt(2.0 * length)));
+    return std::clamp(balanced, kMinSegment, kMaxSegment);
+}
+
+template <typename T>
+QLMFIRFilter<T>::kernelStruct::kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment)
+    : mSegment(segment), mTaps(length), mReversed(std::min(length, kDirectSegments * segment)),
+      mPartitions(segment, length / segment), mAhead(numCh, segment) {
     setIdentity(0);
 }
 
 template <typename T>
 void QLMFIRFilter<T>::kernelStruct::setIdentity(uint32_t delay) {
-    QLM_ASSERT(delay < mReversed.size());
+    QLM_ASSERT(delay < mTaps.size());
     mActiveLength = delay + 1;
-    std::fill_n(mReversed.begin(), mActiveLength, T{0});
+    std::fill_n(mTaps.begin(), mActiveLength, T{0});
+    mTaps[delay] = 1;
+    mDelay = delay;
+    mDirectLength = 1;
     mReversed[0] = 1;
+    mPartitions.clear();
 }
 
 template <typename T>
-void QLMFIRFilter<T>::kernelStruct::setTaps(std::span<const double> taps, double trimThreshold) {
-    QLM_ASSERT(!taps.empty() && taps.size() <= mReversed.size());
-    mActiveLength = taps.size();
+void QLMFIRFilter<T>::kernelStruct::setTaps(std::span<const double> taps, double trimThreshold,
+                                            vec::RealDft<T>& dft) {
+    QLM_ASSERT(!taps.empty() && taps.size() <= mTaps.size());
+    mActiveLength = static_cast<uint32_t>(taps.size());
     while (mActiveLength > 1 && std::abs(static_cast<T>(taps[mActiveLength - 1])) <= trimThreshold)
         --mActiveLength;
 
     // A subnormal tap would slow every sample it meets.
-    std::transform(taps.rend() - mActiveLength, taps.rend(), mReversed.begin(), [](double tap) {
+    std::transform(taps.begin(), taps.begin() + mActiveLength, mTaps.begin(), [](double tap) {
         return std::abs(tap) < std::numeric_limits<T>::min() ? T{0} : static_cast<T>(tap);
     });
+    mDelay = 0;
+
+    const std::span active = std::span(mTaps).first(mActiveLength);
+    const bool direct = mActiveLength <= kDirectSegments * mSegment;
+    mDirectLength = direct ? mActiveLength : mSegment;
+    std::copy_n(active.rbegin() + (mActiveLength - mDirectLength), mDirectLength, mReversed.begin());
+    if (direct)
+        mPartitions.clear();
+    else
+        mPartitions.setTaps(active.subspan(mSegment), dft);
+    mAheadSegment = ~0ull;
 }
 
-// With room for a second length, the past moves to the front once in many short blocks, not in each.
+template <typename T>
+bool QLMFIRFilter<T>::kernelStruct::operator==(const kernelStruct& other) const {
+    return mActiveLength == other.mActiveLength && mDelay == other.mDelay &&
+           std::equal(mTaps.begin(), mTaps.begin() + mActiveLength, other.mTaps.begin());
+}
+
 template <typename T>
 QLMFIRFilter<T>::QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t length)
-    : mLength(length), mHistory(numCh, length + std::max(length, maxFrames)), mBlockStart(length) {}
+    : mNumCh(numCh), mLength(length), mSegment(std::min(segmentFor(length), std::bit_ceil(length))),
+      mKeep(length + mSegment),
+      // With room for a second length, the past moves to the front once in many short blocks, not in each.
+      mHistory(numCh, mKeep + std::max(mKeep, maxFrames)), mWrite(mKeep),
+      mSpectra(numCh, QLMSpectralHistory<T>(mSegment, maxPieces())),
+      mDft(std::make_unique<vec::RealDft<T>>(2 * size_t{mSegment})) {}
 
 template <typename T>
-void QLMFIRFilter<T>::append(const QLMAudioBuffer<T>& block, uint32_t frames) {
-    QLM_ASSERT(mLength + frames <= mHistory.numFrames());
-    mBlockStart += mBlockFrames;
-    mBlockFrames = frames;
-    if (mBlockStart + frames > mHistory.numFrames()) {
-        for (uint32_t ch = 0; ch < mHistory.numChannels(); ++ch)
-            vec::copy(mHistory.channel(ch, mLength), mHistory.channel(ch, mBlockStart).last(mLength));
-        mBlockStart = mLength;
-    }
-    mHistory.fillAtTap(block, frames, mBlockStart);
+typename QLMFIRFilter<T>::kernelStruct QLMFIRFilter<T>::makeKernel() const {
+    return kernelStruct(mNumCh, mLength, mSegment);
 }
 
 template <typename T>
-void QLMFIRFilter<T>::convolve(const kernelStruct& kernel, QLMAudioBuffer<T>& out) const {
-    const auto taps = kernel.reversedTaps();
-    QLM_ASSERT(taps.size() <= mLength);
-    for (uint32_t ch = 0; ch < std::min(out.numChannels(), mHistory.numChannels()); ++ch) {
+void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kernelStruct& kernel,
+                              QLMAudioBuffer<T>& out, kernelStruct* second, QLMAudioBuffer<T>* secondOut) {
+    QLM_ASSERT(in.numChannels() >= mNumCh && (second == nullptr) == (secondOut == nullptr));
+    const bool spectraWanted = kernel.isPartitioned() || (second && second->isPartitioned());
+    if (spectraWanted && mSpectraSegment != mSegmentCount)
+        rebuildSpectra();
+
+    for (uint32_t offset = 0; offset < frames;) {
+        if (mPhase == 0)
+            startSegment(spectraWanted);
+        const uint32_t piece = std::min(frames - offset, mSegment - mPhase);
+        append(in, offset, piece);
+        applyTo(kernel, out, offset, piece);
+        if (second)
+            applyTo(*second, *secondOut, offset, piece);
+        mWrite += piece;
+        mPhase = (mPhase + piece) % mSegment;
+        offset += piece;
+    }
+}
+
+/// At a segment's first sample, the segment that has just ended joins the spectra, if they are wanted.
+template <typename T>
+void QLMFIRFilter<T>::startSegment(bool spectraWanted) {
+    ++mSegmentCount;
+    if (!spectraWanted)
+        return;
+    for (uint32_t ch = 0; ch < mNumCh; ++ch)
+        mSpectra[ch].push(mHistory.channel(ch, mWrite).last(2 * mSegment), *mDft);
+    mSpectraSegment = mSegmentCount;
+}
+
+/// Brings the spectra up to date from the history, after a time with no partitioned kernel.
+template <typename T>
+void QLMFIRFilter<T>::rebuildSpectra() {
+    const uint32_t segmentEnd = mWrite - mPhase;
+    for (uint32_t ch = 0; ch < mNumCh; ++ch) {
+        for (uint32_t age = maxPieces(); age-- > 0;)
+            mSpectra[ch].push(mHistory.channel(ch, segmentEnd - age * mSegment).last(2 * mSegment), *mDft);
+    }
+    mSpectraSegment = mSegmentCount;
+}
+
+template <typename T>
+void QLMFIRFilter<T>::append(const QLMAudioBuffer<T>& in, uint32_t offset, uint32_t frames) {
+    if (mWrite + frames > mHistory.numFrames()) {
+        for (uint32_t ch = 0; ch < mNumCh; ++ch)
+            vec::copy(mHistory.channel(ch, mKeep), mHistory.channel(ch, mWrite).last(mKeep));
+        mWrite = mKeep;
+    }
+    for (uint32_t ch = 0; ch < mNumCh; ++ch)
+        vec::copy(mHistory.channel(ch, mWrite + frames).last(frames),
+                  in.channel(ch, offset + frames).last(frames));
+}
+
+/// A kernel that has missed the start of the present segment works out what its partitions give for it.
+template <typename T>
+void QLMFIRFilter<T>::catchUp(kernelStruct& kernel) {
+    if (!kernel.isPartitioned() || kernel.mAheadSegment == mSegmentCount)
+        return;
+    QLM_ASSERT(mSpectraSegment == mSegmentCount);
+    for (uint32_t ch = 0; ch < mNumCh; ++ch)
+        mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft);
+    kernel.mAheadSegment = mSegmentCount;
+}
+
+template <typename T>
+void QLMFIRFilter<T>::applyTo(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset,
+                              uint32_t frames) {
+    QLM_ASSERT(kernel.mSegment == mSegment && out.numChannels() >= mNumCh);
+    catchUp(kernel);
+    const auto taps = std::span<const T>(kernel.mReversed).first(kernel.mDirectLength);
+    for (uint32_t ch = 0; ch < mNumCh; ++ch) {
+        const auto result = out.channel(ch, offset + frames).last(frames);
         const auto input =
-            mHistory.channel(ch, mBlockStart + mBlockFrames).last(mBlockFrames + taps.size() - 1);
+            mHistory.channel(ch, mWrite + frames - kernel.mDelay).last(frames + taps.size() - 1);
         if (taps.size() == 1)
-            vec::multiply(out.channel(ch, mBlockFrames), input, taps[0]);
+            vec::multiply(result, input, taps[0]);
         else
-            vec::convolve(out.channel(ch, mBlockFrames), input, taps);
+            vec::convolve(result, input, taps);
+        if (kernel.isPartitioned())
+            vec::add(result, result, kernel.mAhead.channel(ch, mPhase + frames).last(frames));
     }
 }
 
 template <typename T>
 void QLMFIRFilter<T>::clear() {
     mHistory.clear(mHistory.numFrames());
+    for (QLMSpectralHistory<T>& spectra : mSpectra)
+        spectra.clear();
+    // What kernels have worked out ahead was of the input now forgotten.
+    mSpectraSegment = ++mSegmentCount;
 }
 
 template class QLMFIRFilter<float>;

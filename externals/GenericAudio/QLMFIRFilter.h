@@ -1,48 +1,93 @@
 #pragma once
 
 #include "externals/GenericAudio/QLMAudioBuffer.h"
+#include "externals/GenericAudio/QLMSpectralHistory.h"
 
 namespace qlm {
 
-/// Direct convolution, with no latency. It keeps each channel's past input, to which any kernel up
-/// to its length can be applied: a new kernel has no start-up transient.
+/// Convolution with no latency, for kernels of up to the length it is made for, and any block of up to its
+/// maximum. It keeps each channel's past input, to which any kernel can be applied: a new kernel has no
+/// start-up transient, and two kernels in a crossfade share the work of remembering.
+///
+/// A short kernel is applied directly. A longer one is split: its first segment directly, sample by sample,
+/// and the rest by fast convolution a segment at a time (QLMSpectralHistory), at a cost that grows with the
+/// logarithm of its length rather than with the length.
 template <typename T>
 class QLMFIRFilter {
 public:
-    /// The taps of one filter; a unit impulse as constructed.
+    /// The taps of one filter, and the part of its output that it has worked out ahead.
     class kernelStruct {
     public:
-        explicit kernelStruct(uint32_t length = 1);
+        kernelStruct() = default;
 
-        /// A pure delay of `delay` samples.
+        /// A pure delay of `delay` samples, below the filter's length.
         void setIdentity(uint32_t delay);
         /// Takes taps, first tap first, without the tail whose magnitudes do not exceed `trimThreshold`.
-        void setTaps(std::span<const double> taps, double trimThreshold);
+        /// `dft` is the filter's `makeDft()`, or the filter's own on the thread that filters.
+        void setTaps(std::span<const double> taps, double trimThreshold, vec::RealDft<T>& dft);
 
-        /// The taps in use, last tap first.
-        [[nodiscard]] std::span<const T> reversedTaps() const { return {mReversed.data(), mActiveLength}; }
+        /// The taps that are convolved.
+        [[nodiscard]] uint32_t activeLength() const { return mActiveLength; }
+        [[nodiscard]] bool isPartitioned() const { return mPartitions.count() > 0; }
+        /// Whether the two filter alike.
+        [[nodiscard]] bool operator==(const kernelStruct& other) const;
 
     private:
-        std::vector<T> mReversed;
-        size_t mActiveLength = 1;
+        friend class QLMFIRFilter;
+        kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment);
+
+        uint32_t mSegment = 1;
+        std::vector<T> mTaps; ///< first tap first, mActiveLength of them
+        uint32_t mActiveLength = 1;
+        uint32_t mDelay = 0;
+        std::vector<T> mReversed; ///< those applied directly, last tap first, mDirectLength of them
+        uint32_t mDirectLength = 1;
+        QLMFIRPartitions<T> mPartitions;
+        QLMAudioBuffer<T> mAhead;       ///< per channel, what the partitions give for the present segment
+        uint64_t mAheadSegment = ~0ull; ///< which segment that is
     };
 
     QLMFIRFilter() = default;
     QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t length);
 
-    /// Takes in the next `frames` samples of every channel.
-    void append(const QLMAudioBuffer<T>& block, uint32_t frames);
-    /// Writes what `kernel` makes of the block last taken in.
-    void convolve(const kernelStruct& kernel, QLMAudioBuffer<T>& out) const;
+    /// A unit impulse, sized for this filter.
+    [[nodiscard]] kernelStruct makeKernel() const;
+    /// A transform for `kernelStruct::setTaps` on another thread.
+    [[nodiscard]] vec::RealDft<T> makeDft() const { return vec::RealDft<T>(2 * size_t{mSegment}); }
+    /// The one that this filter uses, for designs on its own thread.
+    [[nodiscard]] vec::RealDft<T>& dft() { return *mDft; }
+
+    /// Takes in the next `frames` samples of every channel and writes what `kernel` makes of them to `out`,
+    /// which may be `in`, and what `second` makes of them, if given, to `secondOut`.
+    void process(const QLMAudioBuffer<T>& in, uint32_t frames, kernelStruct& kernel, QLMAudioBuffer<T>& out,
+                 kernelStruct* second = nullptr, QLMAudioBuffer<T>* secondOut = nullptr);
 
     /// Forgets the input so far.
     void clear();
 
+    /// Samples in a segment, by the filter's length.
+    [[nodiscard]] static uint32_t segmentFor(uint32_t length);
+
 private:
+    void append(const QLMAudioBuffer<T>& in, uint32_t offset, uint32_t frames);
+    void startSegment(bool spectraWanted);
+    void catchUp(kernelStruct& kernel);
+    void rebuildSpectra();
+    void applyTo(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
+    /// Of a kernel of the filter's length, after its first segment.
+    [[nodiscard]] uint32_t maxPieces() const { return std::max(mLength / mSegment, 2u) - 1; }
+
+    uint32_t mNumCh = 0;
     uint32_t mLength = 0;
+    uint32_t mSegment = 1;
+    uint32_t mKeep = 0; ///< past samples that the history holds at least
     QLMAudioBuffer<T> mHistory;
-    uint32_t mBlockStart = 0; ///< mLength past samples lie before it
-    uint32_t mBlockFrames = 0;
+    uint32_t mWrite = 0; ///< where the next sample goes
+    uint32_t mPhase = 0; ///< samples taken in of the present segment
+    uint64_t mSegmentCount = 0;
+    uint64_t mSpectraSegment = 0;                ///< the segment for which mSpectra are up to date
+    std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
+    std::unique_ptr<vec::RealDft<T>> mDft;
 };
 
 } // namespace qlm

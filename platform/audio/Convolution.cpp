@@ -175,6 +175,59 @@ void decimateFloats(std::span<float> out, const float* in, std::span<const float
         out[i] = dotOfFloats(taps.data(), in + i * factor, taps.size());
 }
 
+/// Accumulates kVectors neighbouring vectors of bins over every pair of spectra. Each product has four sums
+/// of its own, so that no multiply-add waits for the one before.
+template <size_t kVectors, typename T>
+HWY_INLINE void sumSpectraAt(size_t bin, std::span<T> re, std::span<T> im, const T* a, const T* b,
+                             size_t count, size_t stride) {
+    const hn::ScalableTag<T> d;
+    VectorOf<T> reSums[kVectors][2], imSums[kVectors][2];
+    HWY_UNROLL(2)
+    for (size_t v = 0; v < kVectors; ++v)
+        reSums[v][0] = reSums[v][1] = imSums[v][0] = imSums[v][1] = hn::Zero(d);
+
+    for (size_t p = 0; p < count; ++p) {
+        const T* aRe = a + 2 * p * stride + bin;
+        const T* bRe = b + 2 * p * stride + bin;
+        HWY_UNROLL(2)
+        for (size_t v = 0; v < kVectors; ++v) {
+            const size_t at = v * kLanes<T>;
+            const VectorOf<T> ar = hn::LoadU(d, aRe + at), ai = hn::LoadU(d, aRe + stride + at);
+            const VectorOf<T> br = hn::LoadU(d, bRe + at), bi = hn::LoadU(d, bRe + stride + at);
+            reSums[v][0] = hn::MulAdd(ar, br, reSums[v][0]);
+            reSums[v][1] = hn::MulAdd(ai, bi, reSums[v][1]);
+            imSums[v][0] = hn::MulAdd(ar, bi, imSums[v][0]);
+            imSums[v][1] = hn::MulAdd(ai, br, imSums[v][1]);
+        }
+    }
+    HWY_UNROLL(2)
+    for (size_t v = 0; v < kVectors; ++v) {
+        const size_t at = bin + v * kLanes<T>;
+        const size_t lanes = std::min(kLanes<T>, re.size() - at);
+        storeFirst(hn::Sub(reSums[v][0], reSums[v][1]), d, re.data() + at, lanes);
+        storeFirst(hn::Add(imSums[v][0], imSums[v][1]), d, im.data() + at, lanes);
+    }
+}
+
+template <typename T>
+HWY_INLINE void sumSpectraOfAny(std::span<T> re, std::span<T> im, const T* a, const T* b, size_t count,
+                                size_t stride) {
+    size_t bin = 0;
+    for (; bin + kLanes<T> < re.size(); bin += 2 * kLanes<T>)
+        sumSpectraAt<2>(bin, re, im, a, b, count, stride);
+    if (bin < re.size())
+        sumSpectraAt<1>(bin, re, im, a, b, count, stride);
+}
+
+void sumSpectraOfFloats(std::span<float> re, std::span<float> im, const float* a, const float* b,
+                        size_t count, size_t stride) {
+    sumSpectraOfAny(re, im, a, b, count, stride);
+}
+void sumSpectraOfDoubles(std::span<double> re, std::span<double> im, const double* a, const double* b,
+                         size_t count, size_t stride) {
+    sumSpectraOfAny(re, im, a, b, count, stride);
+}
+
 } // namespace qlm::vec::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -186,6 +239,8 @@ HWY_EXPORT(dotOfDoubles);
 HWY_EXPORT(convolveFloats);
 HWY_EXPORT(convolveDoubles);
 HWY_EXPORT(decimateFloats);
+HWY_EXPORT(sumSpectraOfFloats);
+HWY_EXPORT(sumSpectraOfDoubles);
 
 float dot(std::span<const float> a, std::span<const float> b) {
     QLM_ASSERT(b.size() >= a.size());
@@ -211,6 +266,30 @@ void decimate(std::span<float> out, std::span<const float> in, std::span<const f
               size_t factor) {
     QLM_ASSERT(out.empty() || in.size() >= (out.size() - 1) * factor + reversedTaps.size());
     HWY_DYNAMIC_DISPATCH(decimateFloats)(out, in.data(), reversedTaps, factor);
+}
+
+namespace {
+
+template <typename T>
+void checkSpectra(std::span<T> re, std::span<T> im, std::span<const T> a, std::span<const T> b, size_t count,
+                  size_t stride) {
+    QLM_ASSERT(re.size() == im.size() && stride % kSpectrumAlignment == 0);
+    QLM_ASSERT(stride >= (re.size() + kSpectrumAlignment - 1) / kSpectrumAlignment * kSpectrumAlignment);
+    QLM_ASSERT(a.size() >= 2 * count * stride && b.size() >= 2 * count * stride);
+}
+
+} // namespace
+
+void sumSpectra(std::span<float> re, std::span<float> im, std::span<const float> a, std::span<const float> b,
+                size_t count, size_t stride) {
+    checkSpectra(re, im, a, b, count, stride);
+    HWY_DYNAMIC_DISPATCH(sumSpectraOfFloats)(re, im, a.data(), b.data(), count, stride);
+}
+
+void sumSpectra(std::span<double> re, std::span<double> im, std::span<const double> a,
+                std::span<const double> b, size_t count, size_t stride) {
+    checkSpectra(re, im, a, b, count, stride);
+    HWY_DYNAMIC_DISPATCH(sumSpectraOfDoubles)(re, im, a.data(), b.data(), count, stride);
 }
 
 } // namespace qlm::vec

@@ -1,5 +1,7 @@
 #include "platform/audio/Dft.h"
 
+#include "platform/audio/FftwPlanner.h"
+
 #include "platform/system/Assert.h"
 
 #include <fftw3.h>
@@ -14,12 +16,9 @@ namespace {
 
 using Complex = std::complex<double>;
 
-/// FFTW has one planner per process, and only running a plan is safe from several threads.
-std::mutex plannerMutex;
-
 struct PlanDeleter {
     void operator()(fftw_plan plan) const {
-        const std::scoped_lock lock(plannerMutex);
+        const std::scoped_lock lock(fftwPlannerMutex());
         fftw_destroy_plan(plan);
     }
 };
@@ -29,12 +28,17 @@ using Plan = std::unique_ptr<fftw_plan_s, PlanDeleter>;
 Plan makePlan(size_t length, Complex* in, Complex* out, int sign) {
     // An estimated plan is the same on every run, and an unbuffered one never allocates.
     constexpr unsigned kFlags = FFTW_ESTIMATE | FFTW_NO_BUFFERING;
-    const std::scoped_lock lock(plannerMutex);
+    const std::scoped_lock lock(fftwPlannerMutex());
     return Plan(fftw_plan_dft_1d(static_cast<int>(length), reinterpret_cast<fftw_complex*>(in),
                                  reinterpret_cast<fftw_complex*>(out), sign, kFlags));
 }
 
 } // namespace
+
+std::mutex& fftwPlannerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 struct Dft::Plans {
     size_t length;

@@ -181,4 +181,16 @@ void convolve(std::span<double> out, std::span<const double> in, std::span<const
 void decimate(std::span<float> out, std::span<const float> in, std::span<const float> reversedTaps,
               size_t factor);
 
+/// The multiple of which a spectrum's stride is, in `sumSpectra`.
+inline constexpr size_t kSpectrumAlignment = 16;
+
+/// Sums the products of `count` pairs of spectra: re[k] + i im[k] = the sum over p of a_p[k] * b_p[k], for
+/// the re.size() bins. Spectrum p of `a` or `b` takes 2 * stride values from 2 * p * stride on: its real
+/// parts, and `stride` later its imaginary parts. The stride is a multiple of kSpectrumAlignment that holds
+/// the bins and finite padding after them. The result does not overlap the inputs.
+void sumSpectra(std::span<float> re, std::span<float> im, std::span<const float> a, std::span<const float> b,
+                size_t count, size_t stride);
+void sumSpectra(std::span<double> re, std::span<double> im, std::span<const double> a,
+                std::span<const double> b, size_t count, size_t stride);
+
 } // namespace qlm::vec

@@ -44,7 +44,8 @@ void QLMSpectralPan::process(const QLMParameterRecords& params, const Ramp& pan,
         for (const Channel ch : {kLeft, kRight}) {
             mShelves[ch].wantedGainDb = shelfGainDb(ch, part.position);
             mShelves[ch].equaliser.setCrossfadeTime(part.glideMs);
-            filter(mShelves[ch], block.channel(ch, frames).subspan(part.offset, part.frames));
+            filter(mShelves[ch], block.channel(ch, frames).subspan(part.offset, part.frames),
+                   part.offset == 0);
         }
     });
 }
@@ -56,9 +57,9 @@ void QLMSpectralPan::reset() {
     }
 }
 
-void QLMSpectralPan::filter(Shelf& shelf, std::span<double> samples) {
+void QLMSpectralPan::filter(Shelf& shelf, std::span<double> samples, bool startsBlock) {
     updateCurve(shelf);
-    shelf.equaliser.performFir(samples);
+    shelf.equaliser.performFir(samples, startsBlock);
 }
 
 /// The magnitude is 1 + (gain - 1) * shape.

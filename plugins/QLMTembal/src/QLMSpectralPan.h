@@ -22,7 +22,8 @@ private:
     };
 
     void updateCurve(Shelf& shelf);
-    void filter(Shelf& shelf, std::span<double> samples);
+    /// `startsBlock` unless the samples are a later part of a block.
+    void filter(Shelf& shelf, std::span<double> samples, bool startsBlock = true);
 
     QLMSteering mSteering;
     std::array<Shelf, kNumChannels> mShelves;

@@ -1,4 +1,5 @@
 #include "externals/GenericAudio/QLMFAMEQ.h"
+#include "platform/system/BackgroundQueue.h"
 
 #include "tests/support/Signals.h"
 
@@ -32,7 +33,8 @@ class QLMFAMEQTest : public testing::Test {
 protected:
     QLMFAMEQTest() { mEq.init(kBlock, kRate, 2, kFirLength); }
 
-    /// Sends the signal through the second of two channels; the first carries other sound.
+    /// Sends the signal through the second of two channels; the first carries other sound. As in a render,
+    /// the designs asked for in a block are done before the next.
     std::vector<float> run(std::vector<float> signal, size_t blockSize = kBlock) {
         auto other = noise(signal.size(), 1, 9);
         QLMAudioBuffer<float> block(2);
@@ -40,6 +42,7 @@ protected:
             block.setChannel(0, &other[offset]);
             block.setChannel(1, &signal[offset]);
             mEq.performFir(block, frames);
+            sys::waitForBackgroundTasks();
         });
         return signal;
     }
@@ -91,8 +94,9 @@ TEST_F(QLMFAMEQTest, CrossfadesToACurveThatHasHeardThePast) {
     mEq.calcCurveWithKnownFreqs(level(1), true);
     mEq.calcCurveWithKnownFreqs(tilt());
     const auto out = run(tone);
+    // The design is done during the first block, and the crossfade starts with the second.
     const auto error = [&](size_t i) {
-        const double t = std::min(double(i + 1) / kFade, 1.0);
+        const double t = std::clamp((double(i) + 1 - kBlock) / kFade, 0.0, 1.0);
         return out[i] - std::lerp(double(tone[i]), double(tilted[i]), t * t * (3 - 2 * t));
     };
     EXPECT_LT(largestOf(out.size(), error), 1e-6);

@@ -1,0 +1,49 @@
+#include "externals/GenericAudio/QLMFIRDesigner.h"
+
+#include "platform/system/Assert.h"
+
+#include <thread>
+
+namespace qlm {
+
+template <typename T>
+QLMFIRDesigner<T>::QLMFIRDesigner(const QLMFIRFilter<T>& filter, uint32_t firLength, double trimThreshold)
+    : mTrimThreshold(trimThreshold), mFR2FIR(firLength), mDesign(mFR2FIR.length()), mDft(filter.makeDft()),
+      mResult(filter.makeKernel()) {
+    mTask.emplace([this] { designRequested(); });
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::design(std::span<const double> curveDb, Kernel& kernel) {
+    QLM_ASSERT(mState.load() != State::kDesigning);
+    mFR2FIR.setCurveDb(curveDb);
+    mFR2FIR.calc(mDesign);
+    kernel.setTaps(mDesign, mTrimThreshold, mDft);
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::request(std::span<const double> curveDb) {
+    QLM_ASSERT(isIdle());
+    mFR2FIR.setCurveDb(curveDb);
+    mState.store(State::kDesigning, std::memory_order_release);
+    mTask->enqueue();
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::designRequested() {
+    if (mState.load(std::memory_order_acquire) != State::kDesigning)
+        return;
+    mFR2FIR.calc(mDesign);
+    mResult.setTaps(mDesign, mTrimThreshold, mDft);
+    mState.store(State::kDone, std::memory_order_release);
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::settle() const {
+    while (mState.load(std::memory_order_acquire) == State::kDesigning)
+        std::this_thread::yield();
+}
+
+template class QLMFIRDesigner<float>;
+
+} // namespace qlm

@@ -1,0 +1,51 @@
+#include "externals/GenericAudio/QLMSpectralHistory.h"
+
+#include "platform/audio/Vector.h"
+#include "platform/system/Assert.h"
+
+#include <algorithm>
+
+namespace qlm {
+
+template <typename T>
+QLMSpectralHistory<T>::QLMSpectralHistory(uint32_t segment, uint32_t maxCount)
+    : mSegment(segment), mStride(spectrumStride(segment)), mCount(std::max(maxCount, 1u)),
+      mSpectra(2 * 2 * size_t{mCount} * mStride) {}
+
+template <typename T>
+void QLMSpectralHistory<T>::push(std::span<const T> window, vec::RealDft<T>& dft) {
+    QLM_ASSERT(window.size() == 2 * size_t{mSegment} && dft.length() == window.size());
+    std::ranges::copy(window, dft.signal().begin());
+    dft.forward();
+
+    mNewest = (mNewest + mCount - 1) % mCount;
+    for (const uint32_t slot : {mNewest, mNewest + mCount}) {
+        const auto spectrum = std::span(mSpectra).subspan(2 * slot * mStride, 2 * mStride);
+        std::ranges::copy(dft.real(), spectrum.begin());
+        std::ranges::copy(dft.imaginary(), spectrum.begin() + static_cast<ptrdiff_t>(mStride));
+    }
+}
+
+template <typename T>
+void QLMSpectralHistory<T>::convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out,
+                                     vec::RealDft<T>& dft) const {
+    QLM_ASSERT(partitions.segment() == mSegment && partitions.count() <= mCount && out.size() == mSegment);
+    if (partitions.count() == 0) {
+        std::ranges::fill(out, T{0});
+        return;
+    }
+    vec::sumSpectra(dft.real(), dft.imaginary(), std::span<const T>(mSpectra).subspan(2 * mNewest * mStride),
+                    partitions.spectra(), partitions.count(), mStride);
+    dft.inverse();
+    std::ranges::copy(dft.signal().last(mSegment), out.begin());
+}
+
+template <typename T>
+void QLMSpectralHistory<T>::clear() {
+    std::ranges::fill(mSpectra, T{0});
+}
+
+template class QLMSpectralHistory<float>;
+template class QLMSpectralHistory<double>;
+
+} // namespace qlm

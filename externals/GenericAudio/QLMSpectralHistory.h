@@ -1,0 +1,40 @@
+#pragma once
+
+#include "externals/GenericAudio/QLMFIRPartitions.h"
+
+namespace qlm {
+
+/// The recent past of one signal as the spectra of its segments, from which the part of a convolution
+/// that reaches at least one segment back is worked out a segment at a time, before that segment's input
+/// is known. That part costs a few operations a sample however long the kernel is, and adds no latency.
+///
+/// Taps from one segment on act on input from before the segment that they are heard in. Where s is the
+/// first sample of a segment, `convolve` gives, for i below the segment's length,
+///
+///     out[i] = the sum over taps m >= segment of tap[m] * x[s + i - m].
+template <typename T>
+class QLMSpectralHistory {
+public:
+    QLMSpectralHistory() = default;
+    /// Remembers enough for kernels of up to `maxCount` pieces after their first segment.
+    QLMSpectralHistory(uint32_t segment, uint32_t maxCount);
+
+    /// Takes in the segment that has just ended. `window` holds it and, before it, the one that came before.
+    /// `dft` is of twice the segment.
+    void push(std::span<const T> window, vec::RealDft<T>& dft);
+    /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most.
+    void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft) const;
+
+    /// Forgets the input so far.
+    void clear();
+
+private:
+    uint32_t mSegment = 0;
+    size_t mStride = 0;
+    uint32_t mCount = 0;
+    /// The ring of spectra, newest first, written twice so that any run of mCount lies in one piece.
+    std::vector<T> mSpectra;
+    uint32_t mNewest = 0;
+};
+
+} // namespace qlm

@@ -1,0 +1,141 @@
+#include "externals/GenericAudio/QLMFIRFilter.h"
+
+#include "tests/support/RealTimeGuard.h"
+#include "tests/support/Signals.h"
+
+#include <gtest/gtest.h>
+
+namespace qlm::test {
+namespace {
+
+constexpr uint32_t kMaxFrames = 1024;
+
+/// Taps that decay from about 1 / sqrt(length), so that noise comes out at about its own level and every
+/// tap, the last included, counts.
+std::vector<double> someTaps(size_t length, uint32_t seed) {
+    auto taps = noise<double>(length, 1 / std::sqrt(double(length)), seed);
+    for (size_t m = 0; m < length; ++m)
+        taps[m] *= 1 - 0.5 * double(m) / double(length);
+    taps.back() = taps.back() < 0 ? -0.01 : 0.01;
+    return taps;
+}
+
+/// The convolution written out, in double precision.
+std::vector<double> directSum(const std::vector<float>& input, const std::vector<double>& taps) {
+    std::vector<double> out(input.size());
+    for (size_t i = 0; i < input.size(); ++i)
+        for (size_t m = 0; m <= std::min(i, taps.size() - 1); ++m)
+            out[i] += taps[m] * double(input[i - m]);
+    return out;
+}
+
+struct Case {
+    uint32_t filterLength;
+    uint32_t blockSize;
+    size_t firstTaps;  ///< the kernel heard from the start
+    size_t secondTaps; ///< the one that joins it after `kJoin` samples, as in a crossfade
+};
+
+class QLMFIRFilterTest : public testing::TestWithParam<Case> {};
+
+/// In stereo, from the first sample, and from an instant inside a segment for a kernel that joins later.
+TEST_P(QLMFIRFilterTest, EqualsTheDirectSumForEveryKernelAndBlock) {
+    const auto [filterLength, blockSize, firstTaps, secondTaps] = GetParam();
+    const size_t frames = 2 * filterLength + 3000;
+    const size_t join = filterLength + 1237;
+
+    QLMFIRFilter<float> filter(2, kMaxFrames, filterLength);
+    auto first = filter.makeKernel(), second = filter.makeKernel();
+    const auto firstSet = someTaps(firstTaps, 1), secondSet = someTaps(secondTaps, 2);
+    first.setTaps(firstSet, 0, filter.dft());
+    second.setTaps(secondSet, 0, filter.dft());
+    ASSERT_EQ(first.activeLength(), firstTaps);
+
+    const std::array inputs{noise(frames, 1, 3), noise(frames, 1, 4)};
+    std::array<std::vector<float>, 2> firstOut, secondOut;
+    for (auto& out : firstOut)
+        out.assign(frames, 0);
+    for (auto& out : secondOut)
+        out.assign(frames, 0);
+
+    QLMAudioBuffer<float> in(2), out(2), otherOut(2);
+    const auto play = [&] {
+        inBlocks(frames, blockSize, [&](size_t offset, uint32_t count) {
+            for (uint32_t ch = 0; ch < 2; ++ch) {
+                in.setChannel(ch, const_cast<float*>(&inputs[ch][offset]));
+                out.setChannel(ch, &firstOut[ch][offset]);
+                otherOut.setChannel(ch, &secondOut[ch][offset]);
+            }
+            // The second kernel joins at the start of the block that holds `join`.
+            if (offset + count <= join)
+                filter.process(in, count, first, out);
+            else
+                filter.process(in, count, first, out, &second, &otherOut);
+        });
+    };
+    EXPECT_EQ(violationsIn(play), kNoViolations);
+
+    const size_t joined = join / blockSize * blockSize;
+    for (uint32_t ch = 0; ch < 2; ++ch) {
+        const auto expected = directSum(inputs[ch], firstSet);
+        EXPECT_LT(largestDifference(firstOut[ch], expected), 2e-6) << "channel " << ch;
+        const auto expectedSecond = directSum(inputs[ch], secondSet);
+        EXPECT_LT(largestDifference(std::span(secondOut[ch]).subspan(joined),
+                                    std::span(expectedSecond).subspan(joined)),
+                  2e-6)
+            << "channel " << ch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kernels, QLMFIRFilterTest,
+                         testing::Values(Case{8192, 1, 1, 8192}, Case{8192, 61, 8192, 300},
+                                         Case{8192, 64, 129, 2048}, Case{8192, 1024, 257, 1},
+                                         Case{8192, 64, 8192, 8191}, Case{1024, 61, 1024, 65},
+                                         Case{512, 1, 40, 512}, Case{16, 61, 16, 5}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             const Case& c = info.param;
+                             return "Length" + std::to_string(c.filterLength) + "Block" +
+                                    std::to_string(c.blockSize) + "Taps" + std::to_string(c.firstTaps) +
+                                    "Then" + std::to_string(c.secondTaps);
+                         });
+
+TEST(QLMFIRFilter, AFlatKernelPassesAudioBitForBitAndAPureDelayDelaysIt) {
+    QLMFIRFilter<float> filter(1, kMaxFrames, 2048);
+    auto flat = filter.makeKernel(), delay = filter.makeKernel();
+    delay.setIdentity(1024);
+    const auto input = noise(5000);
+    std::vector<float> passed(input.size()), delayed(input.size());
+    QLMAudioBuffer<float> in(1), out(1), otherOut(1);
+    inBlocks(input.size(), 100, [&](size_t offset, uint32_t count) {
+        in.setChannel(0, const_cast<float*>(&input[offset]));
+        out.setChannel(0, &passed[offset]);
+        otherOut.setChannel(0, &delayed[offset]);
+        filter.process(in, count, flat, out, &delay, &otherOut);
+    });
+    EXPECT_EQ(passed, input);
+    EXPECT_EQ(std::vector(delayed.begin() + 1024, delayed.end()),
+              std::vector(input.begin(), input.end() - 1024));
+}
+
+TEST(QLMFIRFilter, ForgetsThePastWhenCleared) {
+    QLMFIRFilter<float> filter(1, kMaxFrames, 4096);
+    auto kernel = filter.makeKernel();
+    const auto taps = someTaps(4096, 5);
+    kernel.setTaps(taps, 0, filter.dft());
+    auto signal = noise(3000);
+    QLMAudioBuffer<float> block(1);
+    block.setChannel(0, signal.data());
+    filter.process(block, 1000, kernel, block);
+
+    filter.clear();
+    auto after = noise(3000, 1, 6);
+    const auto expected = directSum(after, taps);
+    inBlocks(after.size(), 256, [&](size_t offset, uint32_t count) {
+        block.setChannel(0, &after[offset]);
+        filter.process(block, count, kernel, block);
+    });
+    EXPECT_LT(largestDifference(after, expected), 2e-6);
+}
+
+} // namespace
+} // namespace qlm::test
