@@ -64,21 +64,28 @@ void QLMClumpsView::draw(ui::Context& context) {
         drawOutsideBorder(context);
 }
 
-void QLMClumpsView::drawOutsideBorder(ui::Context& context) const {
-    const QLMUITheme& theme = QLMUITheme::theme();
+std::optional<ui::Rect> QLMClumpsView::notch() const {
+    if (!mConfig.metadata().hasGenericHQMode)
+        return std::nullopt;
+    const QLMParameter* hq = mConfig.parameterForCodename(mConfig.metadata().genericHQParameter);
+    const ui::Rect cell = hq ? entryOf(mLayout.cells, hq->pid) : ui::Rect{};
+    return cell.inset(-kNotchReach, -kNotchReach).offset(kNotchShift, kNotchShift);
+}
+
+ui::Path QLMClumpsView::outsideBorder() const {
     ui::Rect box = bounds().inset(mInset / 2, mInset / 2).integral();
     box.height -= 1;
+    const auto circle = notch();
+    return circle ? notchedOutline(box, *circle) : ui::Path::rect(box);
+}
 
-    ui::Path outline = ui::Path::rect(box);
-    if (mConfig.metadata().hasGenericHQMode) {
-        const QLMParameter* hq = mConfig.parameterForCodename(mConfig.metadata().genericHQParameter);
-        const ui::Rect cell = hq ? entryOf(mLayout.cells, hq->pid) : ui::Rect{};
-        const ui::Rect circle = cell.inset(-kNotchReach, -kNotchReach).offset(kNotchShift, kNotchShift);
-        context.fillPath(ui::Path::ellipse(circle.inset(-kNotchClearance, -kNotchClearance)),
+void QLMClumpsView::drawOutsideBorder(ui::Context& context) const {
+    const QLMUITheme& theme = QLMUITheme::theme();
+    if (const auto circle = notch())
+        context.fillPath(ui::Path::ellipse(circle->inset(-kNotchClearance, -kNotchClearance)),
                          theme.backgroundPattern);
-        outline = notchedOutline(box, circle);
-    }
-    context.strokePath(outline, {.color = theme.textColor.withAlpha(kOutlineAlpha), .dashes = {4, 2}});
+    context.strokePath(outsideBorder(),
+                       {.color = theme.textColor.withAlpha(kOutlineAlpha), .dashes = {4, 2}});
 }
 
 } // namespace qlm

@@ -15,9 +15,15 @@ public:
 
     [[nodiscard]] const std::vector<std::unique_ptr<QLMClumpView>>& clumpViews() const { return mClumpViews; }
 
+    /// The dashed outline of the drawer's panel: a box inside the inset that, with an HQ switch, gives way
+    /// to an arc round it in the bottom left corner.
+    [[nodiscard]] ui::Path outsideBorder() const;
+
     void draw(ui::Context& context) override;
 
 private:
+    /// The circle round the HQ switch, if the product has one.
+    [[nodiscard]] std::optional<ui::Rect> notch() const;
     void drawOutsideBorder(ui::Context& context) const;
 
     const QLMConfig& mConfig;

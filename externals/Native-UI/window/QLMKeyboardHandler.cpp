@@ -34,7 +34,7 @@ bool QLMKeyboardHandler::handleKeyDownEvent(const ui::KeyEvent& event) {
 bool QLMKeyboardHandler::handlePerformKeyEquivalent(const ui::KeyEvent& event) {
     if (event.isArrow()) {
         using enum QLMGranularityType;
-        auto* control = mUI.focusedControl();
+        QLMParameterControl* control = focusedCell();
         return control && control->incrementWithArrow(event.key, event.modifiers.shift     ? kCoarse
                                                                  : event.modifiers.command ? kFine
                                                                                            : kDefault);
@@ -158,12 +158,12 @@ bool QLMKeyboardHandler::deleteLastCharacterInNumberBuffer() {
 }
 
 void QLMKeyboardHandler::showNumberBuffer() {
-    if (auto* control = mUI.focusedControl())
+    if (QLMParameterControl* control = focusedCell())
         control->setTransientStringValue(mNumberBuffer);
 }
 
 bool QLMKeyboardHandler::sendCompletedNumberBuffer() {
-    auto* control = mUI.focusedControl();
+    QLMParameterControl* control = focusedCell();
     if (!control)
         return false;
     if (control->toggleBooleanControl())
@@ -174,6 +174,8 @@ bool QLMKeyboardHandler::sendCompletedNumberBuffer() {
     return true;
 }
 
+/// The A/B control can hold the focus too, but no key reaches it: each of its answers would switch the
+/// comparison.
 QLMParameterControl* QLMKeyboardHandler::focusedCell() const {
     return dynamic_cast<QLMParameterControl*>(mUI.focusedControl());
 }
