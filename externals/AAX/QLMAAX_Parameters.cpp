@@ -53,18 +53,23 @@ AAX_Result QLMAAX_Parameters::EffectInit() {
     constexpr auto generate = AAX_CPacketDispatcher::GenerateSingleValuePacket;
     mPacketDispatcher.RegisterPacket(kAAX_MasterBypassID, QLMAAX_ContextLayout::kBypass, generate);
     for (int pid = 0; pid < std::ssize(mProduct.engine.parameters); ++pid)
-        mPacketDispatcher.RegisterPacket(parameterAt(pid).Identifier(), QLMAAX_ContextLayout::port(pid),
-                                         generate);
+        if (const AAX_IParameter* parameter = parameterAt(pid))
+            mPacketDispatcher.RegisterPacket(parameter->Identifier(), QLMAAX_ContextLayout::port(pid),
+                                             generate);
     return AAX_SUCCESS;
 }
 
 AAX_Result QLMAAX_Parameters::TimerWakeup() {
     if (!mProduct.tempoFollow || !Transport())
         return AAX_SUCCESS;
-    float sync = 0;
-    parameterAt(mProduct.tempoFollow->sync).GetValueAsFloat(&sync);
-    if (double tempo = 0; sync > 0 && Transport()->GetCurrentTempo(&tempo) == AAX_SUCCESS)
-        parameterAt(mProduct.tempoFollow->tempo).SetValueWithFloat(static_cast<float>(tempo));
+    const AAX_IParameter* sync = parameterAt(mProduct.tempoFollow->sync);
+    AAX_IParameter* tempo = parameterAt(mProduct.tempoFollow->tempo);
+    if (!sync || !tempo)
+        return AAX_SUCCESS;
+    float syncValue = 0;
+    sync->GetValueAsFloat(&syncValue);
+    if (double hostTempo = 0; syncValue > 0 && Transport()->GetCurrentTempo(&hostTempo) == AAX_SUCCESS)
+        tempo->SetValueWithFloat(static_cast<float>(hostTempo));
     return AAX_SUCCESS;
 }
 
@@ -153,8 +158,11 @@ AAX_Result QLMAAX_Parameters::SetCustomData(AAX_CTypeID id, uint32_t size, const
     }
 }
 
-AAX_IParameter& QLMAAX_Parameters::parameterAt(int pid) const {
-    return *mParameterManager.GetParameterByID(mProduct.engine.parameters[static_cast<size_t>(pid)].name);
+AAX_IParameter* QLMAAX_Parameters::parameterAt(int pid) const {
+    const QLMParameterTable table = mProduct.engine.parameters;
+    if (pid < 0 || pid >= std::ssize(table))
+        return nullptr;
+    return mParameterManager.GetParameterByID(table[static_cast<size_t>(pid)].name);
 }
 
 std::string QLMAAX_Parameters::abChunkText() const {

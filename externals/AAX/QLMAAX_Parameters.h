@@ -41,7 +41,8 @@ public:
 private:
     AAX_Result EffectInit() override;
 
-    [[nodiscard]] AAX_IParameter& parameterAt(int pid) const;
+    /// Null for a pid outside the table, or one whose parameter the host does not hold.
+    [[nodiscard]] AAX_IParameter* parameterAt(int pid) const;
     [[nodiscard]] std::string abChunkText() const;
     void storeMeteringResult(const QLMMeteringResult& result);
     void storeABState(int32_t state, std::string_view settings);

@@ -4,6 +4,7 @@
 #include "host/Error.h"
 #include "host/OfflineDriver.h"
 #include "host/cli/Interruption.h"
+#include "host/cli/Messages.h"
 #include "host/cli/Progress.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Numbers.h"
@@ -118,6 +119,22 @@ double run(Pipeline& pipeline, uint64_t expectedFrames) {
     return progress.elapsedSeconds();
 }
 
+std::string secondsText(uint64_t frames, int sampleRate) {
+    return sys::formatFixed(static_cast<double>(frames) / sampleRate, 2) + " s";
+}
+
+/// A file that was cut short plays as far as it goes, but the user should know.
+void warnIfCutShort(const std::string& path, const SoundReader& reader, uint64_t frames) {
+    const uint64_t promised = reader.promisedLength();
+    if (frames >= promised)
+        return;
+    const auto amount = [&](uint64_t count) {
+        return secondsText(count, reader.sampleRate()) + " (" + std::to_string(count) + " frames)";
+    };
+    warn("premature end of " + inQuotes(path) + ": read " + amount(frames) + " of the " + amount(promised) +
+         " that its header promised");
+}
+
 std::string peakText(const SoundWriter& writer) {
     if (writer.peak() == 0)
         return "-inf dBFS";
@@ -145,9 +162,10 @@ void render(const SessionOptions& sessionOptions, const RenderOptions& options) 
     writer.close();
     session.saveState();
     output.commit();
+    warnIfCutShort(options.input, reader, pipeline.length());
 
     const double seconds = static_cast<double>(pipeline.length()) / reader.sampleRate();
-    std::cout << options.output << ": " << sys::formatFixed(seconds, 2) << " s, latency "
+    std::cout << options.output << ": " << secondsText(pipeline.length(), reader.sampleRate()) << ", latency "
               << pipeline.latency() << " samples, peak " << peakText(writer) << ", "
               << sys::formatFixed(seconds / elapsed, 1) << "x real time\n";
 }

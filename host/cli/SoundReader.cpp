@@ -2,6 +2,8 @@
 
 #include "host/Error.h"
 
+#include <optional>
+
 namespace qlm::host {
 
 namespace {
@@ -14,6 +16,67 @@ constexpr int kHighestRate = 384000;
         reason.remove_suffix(1);
     throw Error("cannot read " + name + " (" + std::string(reason) +
                 "); give a sound file such as WAV, AIFF or FLAC");
+}
+
+/// Of one sample, for the encodings that give every sample the same room; else 0.
+uint32_t bytesPerSample(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_ALAW:
+        return 1;
+    case SF_FORMAT_PCM_16:
+        return 2;
+    case SF_FORMAT_PCM_24:
+        return 3;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+        return 4;
+    case SF_FORMAT_DOUBLE:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+/// The chunk that holds the samples, and how many of its bytes come before them.
+struct SampleChunk {
+    std::string_view id;
+    uint32_t leadingBytes;
+};
+
+std::optional<SampleChunk> sampleChunkOf(int format) {
+    switch (format & SF_FORMAT_TYPEMASK) {
+    case SF_FORMAT_WAV:
+    case SF_FORMAT_WAVEX:
+        return SampleChunk{"data", 0};
+    case SF_FORMAT_AIFF:
+        // An offset and a block size, of four bytes each.
+        return SampleChunk{"SSND", 8};
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The frames that the header says the sample chunk holds. libsndfile counts only those that are there.
+uint64_t promisedFrames(SNDFILE* file, const SF_INFO& info) {
+    const auto chunk = sampleChunkOf(info.format);
+    const uint32_t frameBytes = bytesPerSample(info.format) * static_cast<uint32_t>(info.channels);
+    if (!chunk || frameBytes == 0)
+        return 0;
+
+    SF_CHUNK_INFO wanted{};
+    chunk->id.copy(wanted.id, chunk->id.size());
+    wanted.id_size = static_cast<unsigned>(chunk->id.size());
+    SF_CHUNK_INFO found{};
+    SF_CHUNK_ITERATOR* iterator = sf_get_chunk_iterator(file, &wanted);
+    if (!iterator || sf_get_chunk_size(iterator, &found) != SF_ERR_NO_ERROR)
+        return 0;
+    // A writer that could not go back to its header leaves a size of 0 or of all ones there.
+    if (found.datalen == 0 || found.datalen == UINT32_MAX || found.datalen < chunk->leadingBytes)
+        return 0;
+    return (found.datalen - chunk->leadingBytes) / frameBytes;
 }
 
 } // namespace
@@ -29,6 +92,7 @@ SoundReader::SoundReader(const std::filesystem::path& path)
         throw Error(mName + " has a sample rate of " + std::to_string(mInfo.samplerate) +
                     " Hz; give a file of " + std::to_string(kLowestRate) + " to " +
                     std::to_string(kHighestRate) + " Hz");
+    mPromisedLength = promisedFrames(mFile.get(), mInfo);
 }
 
 uint64_t SoundReader::announcedLength() const {

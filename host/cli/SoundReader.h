@@ -24,6 +24,9 @@ public:
     [[nodiscard]] int sampleRate() const { return mInfo.samplerate; }
     /// In frames, as the file's header says; 0 if it does not know.
     [[nodiscard]] uint64_t announcedLength() const;
+    /// In frames, as the header of a WAV or AIFF file gave the size of its samples when it was written:
+    /// more than there are in a file that has been cut short. 0 if the header does not say.
+    [[nodiscard]] uint64_t promisedLength() const { return mPromisedLength; }
 
     /// Reads the next frames into `left` and, from a stereo file, `right`, which is as long. Returns how
     /// many there were: fewer than asked for only at the end. Throws Error if the file is damaged.
@@ -35,6 +38,7 @@ private:
     std::string mName;
     SF_INFO mInfo{};
     SoundFile mFile;
+    uint64_t mPromisedLength = 0;
     std::vector<float> mInterleaved;
 };
 

@@ -2,6 +2,7 @@
 #include "host/Text.h"
 #include "host/cli/Describe.h"
 #include "host/cli/Interruption.h"
+#include "host/cli/Messages.h"
 #include "host/cli/Open.h"
 #include "host/cli/Render.h"
 #include "platform/system/Numbers.h"
@@ -9,7 +10,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cmath>
-#include <iostream>
 
 namespace qlm::host {
 namespace {
@@ -107,13 +107,6 @@ void addOpenCommand(CLI::App& app, SessionOptions& session, std::optional<std::s
     addSessionOptions(command, session);
     addFile(command, "IN", input, "A mono or stereo sound file to loop; default: silence")->type_name("");
     command.callback([&] { openWindow(session, input); });
-}
-
-/// One line, whatever the names in it hold.
-void complain(std::string message) {
-    std::ranges::replace_if(
-        message, [](unsigned char byte) { return byte < ' '; }, ' ');
-    std::cerr << "qlm-host: " << message << '\n';
 }
 
 /// Where to look after a command line that has the wrong shape.

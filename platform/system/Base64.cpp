@@ -9,7 +9,7 @@ std::vector<uint8_t> decodeBase64(std::string_view text) {
     bytes.reserve(text.size() * 3 / 4);
     uint32_t bits = 0;
     int bitCount = 0;
-    for (const char character : text.substr(0, text.find('='))) {
+    for (const char character : text) {
         const size_t sextet = kAlphabet.find(character);
         if (sextet == std::string_view::npos)
             continue;

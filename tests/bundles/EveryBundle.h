@@ -10,11 +10,32 @@
 
 namespace qlm::test {
 
+/// One processing component: its input and output stem formats, and its native plug-in type ID.
+struct RegisteredComponent {
+    uint32_t input;
+    uint32_t output;
+    std::string typeID;
+};
+
+/// What a product tells the host about itself. A host's saved session finds the plug-in by these.
+struct Registration {
+    /// Effect names, longest first; the package names are the same.
+    std::vector<std::string> names;
+    /// Category bits.
+    uint32_t categories;
+    std::string productID;
+    std::string offlineID;
+    /// In the order in which they are registered.
+    std::vector<RegisteredComponent> components;
+    bool usesTransport;
+};
+
 struct Product {
     std::string name;
     QLMParameterTable table;
     ui::Size windowSize;
     size_t leastPresets;
+    Registration registration;
 };
 
 inline void PrintTo(const Product& product, std::ostream* out) {

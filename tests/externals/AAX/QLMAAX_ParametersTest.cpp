@@ -72,6 +72,25 @@ TEST_F(QLMAAX_ParametersTest, AValueIsRoundedToItsGrainAndClampedButNotStepped) 
     EXPECT_FALSE(std::signbit(rig.set("Gain", -0.01).get("Gain")));
 }
 
+TEST(QLMAAX_ParametersTempo, TheTempoFollowsTheHostOnlyWhileSyncedAndBothParametersExist) {
+    using probe::kPidCount;
+    const std::tuple<int, int, float> cases[]{
+        {probe::kSync, probe::kTempo, 90.5F}, {kPidCount, probe::kTempo, 100}, {-1, probe::kTempo, 100},
+        {probe::kSync, kPidCount, 100},       {probe::kSync, -1, 100},
+    };
+    for (const auto& [sync, tempo, followed] : cases) {
+        SCOPED_TRACE(testing::Message() << "sync " << sync << ", tempo " << tempo);
+        QLMProductDescription product = probe::product();
+        product.tempoFollow = QLMTempoFollow{.sync = sync, .tempo = tempo};
+        PlugInRig rig(product);
+        rig.transport().setTempo(90.5);
+        rig.instance().tickTimers();
+        EXPECT_EQ(rig.get("Tempo"), 100) << "not synced";
+        rig.set("Sync", 1).instance().tickTimers();
+        EXPECT_EQ(rig.get("Tempo"), followed);
+    }
+}
+
 TEST_F(QLMAAX_ParametersTest, BothChunksComeBackWithoutTheBypass) {
     EXPECT_THAT(abState(), Pair(2, "NAH"));
     EXPECT_EQ(host::saveChunks(rig.instance()).at(1), (host::Chunk{AAX_FourCharCode("qlms"), 2, "2+NAH"}));

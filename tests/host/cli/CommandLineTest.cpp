@@ -44,8 +44,9 @@ struct CommandLine : testing::Test {
         return {WEXITSTATUS(status), contentsOf(streams / "out"), contentsOf(streams / "error")};
     }
 
-    void write(std::string_view name, const std::vector<float>& interleaved, int channels, int rate = kRate) {
-        SF_INFO info{.samplerate = rate, .channels = channels, .format = kFloatWAV};
+    void write(std::string_view name, const std::vector<float>& interleaved, int channels, int rate = kRate,
+               int format = kFloatWAV) {
+        SF_INFO info{.samplerate = rate, .channels = channels, .format = format};
         SNDFILE* file = sf_open((folder / name).c_str(), SFM_WRITE, &info);
         sf_write_float(file, interleaved.data(), std::ssize(interleaved));
         sf_close(file);
@@ -55,8 +56,12 @@ struct CommandLine : testing::Test {
     Sound render(const std::string& options, const std::string& output = "out.wav") {
         last = shell("qlm-host render VuroControl in.wav " + output + " " + options);
         EXPECT_EQ(last.status, 0) << last.error;
+        return read(output);
+    }
+
+    Sound read(const std::string& name) {
         Sound sound;
-        SNDFILE* file = sf_open((folder / output).c_str(), SFM_READ, &sound.info);
+        SNDFILE* file = sf_open((folder / name).c_str(), SFM_READ, &sound.info);
         sound.interleaved.resize(static_cast<size_t>(sound.info.frames * sound.info.channels));
         sf_read_float(file, sound.interleaved.data(), std::ssize(sound.interleaved));
         sf_close(file);
@@ -182,6 +187,32 @@ TEST_F(CommandLine, ASavedStateComesBackUnderLaterSettings) {
     EXPECT_LT(largestDifference(direct.interleaved, restored.interleaved), 1e-6);
     EXPECT_GT(largestDifference(direct.interleaved, other.interleaved), 0.05);
     EXPECT_THAT(contentsOf(folder / "state"), HasSubstr("\nTempo=150\n"));
+}
+
+TEST_F(CommandLine, AFileCutShortIsRenderedAsFarAsItGoesAndSaidSoInOneLine) {
+    constexpr int kFrames = 3 * kRate;
+    constexpr int kKept = 49920;
+    const std::tuple<std::string, int, uintmax_t> cases[]{
+        {"in.wav", kFloatWAV, 8},
+        {"in.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 4},
+        {"in.aif", SF_FORMAT_AIFF | SF_FORMAT_PCM_24, 6},
+    };
+    for (const auto& [name, format, frameBytes] : cases) {
+        SCOPED_TRACE(format);
+        write(name, noise(2 * kFrames, 0.5), 2, kRate, format);
+        const std::string command = "qlm-host render VuroControl " + name + " out.wav" + kBypassed;
+        EXPECT_EQ(shell(command).error, "");
+
+        const uintmax_t whole = std::filesystem::file_size(folder / name);
+        std::filesystem::resize_file(folder / name, whole - (kFrames - kKept) * frameBytes);
+        const Outcome outcome = shell(command);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.out, testing::StartsWith("out.wav: 1.04 s, latency "));
+        EXPECT_EQ(outcome.error, "qlm-host: warning: premature end of \"" + name +
+                                     "\": read 1.04 s (49920 frames) of the 3.00 s (144000 frames) that its "
+                                     "header promised\n");
+        EXPECT_EQ(read("out.wav").info.frames, kKept);
+    }
 }
 
 TEST_F(CommandLine, BadInputGetsOneLineAndLeavesFilesAsTheyWere) {
