@@ -185,6 +185,9 @@ bool QLMKeyboardHandler::tabToNextControlWithDirection(int direction) {
         sendCompletedNumberBuffer();
     if (const QLMParameterControl* cell = focusedCell())
         mUI.bringParameterControlIntoFocus(adjacentParameterControl(*cell, direction));
+    else if (mUI.focusedControl()) // the A/B control: Tab leads back to the cells, from either end
+        mUI.bringParameterControlIntoFocus(
+            nextInTabOrder(direction > 0 ? -1 : tabOrderLength(), direction, 0));
     clearNumberBuffer();
     return true;
 }
@@ -194,14 +197,28 @@ QLMParameterControl* QLMKeyboardHandler::adjacentParameterControl(const QLMParam
                                                                   int direction) const {
     const QLMNames& order = mUI.config().metadata().tabOrder;
     const auto own = std::ranges::find(order, cell.parameter().codesafeName);
-    if (!mUI.isProcessing() || own == order.end())
+    if (own == order.end())
+        return nullptr;
+    return nextInTabOrder(own - order.begin(), direction, 1);
+}
+
+ptrdiff_t QLMKeyboardHandler::tabOrderLength() const {
+    return std::ssize(mUI.config().metadata().tabOrder);
+}
+
+/// The first enabled cell of the area that is showing after place `from` of the tab order, going round it
+/// but leaving out the last `skipped` places, which is where it started.
+QLMParameterControl* QLMKeyboardHandler::nextInTabOrder(ptrdiff_t from, int direction,
+                                                        ptrdiff_t skipped) const {
+    const QLMNames& order = mUI.config().metadata().tabOrder;
+    if (!mUI.isProcessing())
         return nullptr;
 
     const auto area = mUI.isAdvancedDrawerVisible() ? QLMClumpType::kAdvanced : QLMClumpType::kNormal;
     const ptrdiff_t count = std::ssize(order);
-    for (ptrdiff_t step = 1; step < count; ++step) {
+    for (ptrdiff_t step = 1; step <= count - skipped; ++step) {
         QLMParameterControl* next =
-            mUI.parameterControlWithCodename(order[(own - order.begin() + count + direction * step) % count]);
+            mUI.parameterControlWithCodename(order[(from + count + direction * step) % count]);
         if (next && !next->primaryControl().isDisabled() && next->parameter().clump->clumpType == area)
             return next;
     }

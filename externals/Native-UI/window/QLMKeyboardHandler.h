@@ -46,6 +46,8 @@ private:
     bool tabToNextControlWithDirection(int direction);
     [[nodiscard]] QLMParameterControl* adjacentParameterControl(const QLMParameterControl& cell,
                                                                 int direction) const;
+    [[nodiscard]] ptrdiff_t tabOrderLength() const;
+    [[nodiscard]] QLMParameterControl* nextInTabOrder(ptrdiff_t from, int direction, ptrdiff_t skipped) const;
     bool escapeFocusedControl();
 
     QLMGenericUI& mUI;

@@ -35,7 +35,8 @@ sys::PropertyList smallConfig() {
                               {"versionInteger", 1},
                               {"sha", "abc"},
                               {"hasParameterSketch", true},
-                              {"hasNumericMeter", true}};
+                              {"hasNumericMeter", true},
+                              {"tabOrder", Array{"Alpha", "Beta", "Gamma"}}};
     return Dictionary{
         {"metadata", metadata},
         {"clumps",
@@ -174,6 +175,13 @@ TEST_F(SmallWindow, AfterAnABPressKeysWaitForACell) {
     EXPECT_EQ(cell("Beta").floatValue(), 30) << "the 5 went with the click";
     EXPECT_EQ(cell("Alpha").floatValue(), 50);
     EXPECT_EQ(host.savedSlots, std::vector{0});
+
+    clickOn(ab.a());
+    window.pressKey(ui::Key::kTab);
+    window.type("40");
+    window.pressKey(ui::Key::kReturn);
+    EXPECT_EQ(host.savedSlots, (std::vector{0, 1})) << "one switch back";
+    EXPECT_EQ(cell("Alpha").floatValue(), 40) << "Tab leads to the first cell";
 }
 
 TEST_F(SmallWindow, TheSketchAndItsMeterComeUnderTheLogoASecondLater) {
