@@ -107,6 +107,8 @@ void QLMPublicDSP::reset() {
         mOversampler->reset();
     if (mSpare == Spare::kReady)
         changeCurrentHQMode();
+    else if (mSpare == Spare::kNotBuilt)
+        abandonSwitch();
     mOnOff->clear();
     current().reset();
 }
@@ -175,7 +177,9 @@ bool QLMPublicDSP::isSwitchPending() const {
 
 /// A request during a switch is dropped; the host repeats it before every block.
 void QLMPublicDSP::requestHQMode(bool hq) {
-    if (hq == mCurrentIsHQ || isSwitchPending())
+    if (hq == mCurrentIsHQ)
+        mBuildFailed = false;
+    if (hq == mCurrentIsHQ || mBuildFailed || isSwitchPending())
         return;
     const bool built = mSpare == Spare::kIdle;
     if (built && !mProcessingStarted) {
@@ -190,6 +194,8 @@ void QLMPublicDSP::requestHQMode(bool hq) {
 }
 
 void QLMPublicDSP::continueSwitch() {
+    if (mSpare == Spare::kNotBuilt)
+        abandonSwitch();
     if (mSpare != Spare::kReady)
         return;
     if (mHQFade.current() == 0)
@@ -205,22 +211,38 @@ void QLMPublicDSP::changeCurrentHQMode() {
         current().setParameter(pid, previous.getParameter(pid));
     current().setPropertyCallback(AbstractInstancePropertyChangeCallback, this);
     mOversampler->reset();
-
-    if (mProcessingStarted)
-        mHQFade.setDestWithMinPerc(1);
-    else
-        mHQFade.jumpTo(1);
+    fadeIn();
 
     mSpare = Spare::kTearingDown;
     mSpareTask->enqueue();
     reportLatency();
 }
 
+/// The current instance fades back in and goes on.
+void QLMPublicDSP::abandonSwitch() {
+    mBuildFailed = true;
+    mSpare = Spare::kAbsent;
+    fadeIn();
+}
+
+/// Before the first block there is nothing to fade.
+void QLMPublicDSP::fadeIn() {
+    if (mProcessingStarted)
+        mHQFade.setDestWithMinPerc(1);
+    else
+        mHQFade.jumpTo(1);
+}
+
 /// On the background queue. `mCurrentIsHQ` holds still for as long as the spare is this task's.
 void QLMPublicDSP::serveSpare() {
     const Spare spare = mSpare;
     if (spare == Spare::kBuilding) {
-        mInstances[!mCurrentIsHQ] = makeInstance(!mCurrentIsHQ);
+        try {
+            mInstances[!mCurrentIsHQ] = makeInstance(!mCurrentIsHQ);
+        } catch (...) {
+            mSpare = Spare::kNotBuilt;
+            throw; // for the queue to report
+        }
         mSpare = Spare::kReady;
     } else if (spare == Spare::kTearingDown) {
         std::exchange(mInstances[!mCurrentIsHQ], nullptr)->cleanup();

@@ -1,5 +1,6 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
 
+#include "platform/system/Log.h"
 #include "tests/support/RealTimeGuard.h"
 #include "tests/support/Signals.h"
 #include "tests/support/TestClock.h"
@@ -15,6 +16,7 @@ using namespace test;
 using namespace rows;
 using testing::Each;
 using testing::ElementsAre;
+using testing::FloatNear;
 using Signal = std::vector<float>;
 
 constexpr double kRate = 48000;
@@ -36,12 +38,16 @@ class Probe final : public QLMAbstractDSP {
 public:
     enum Slot : uint32_t { kOversampling, kGainChanges, kBeat, kSlotCount };
     static inline std::atomic<int> sLiving = 0;
+    /// Makes `init` fail as an allocation would.
+    static inline std::atomic<bool> sOutOfMemory = false;
 
     Probe() : QLMAbstractDSP(kTable, kSlotCount) { ++sLiving; }
     ~Probe() override { --sLiving; }
 
     void init(uint32_t maxFrames, double rate, uint32_t numChIn, uint32_t numChOut,
               uint32_t oversampling) override {
+        if (sOutOfMemory)
+            throw std::bad_alloc();
         QLMAbstractDSP::init(maxFrames, rate, numChIn, numChOut, oversampling);
         mLatency = kDelay * oversampling;
         mLine.emplace(numChOut, maxFrames + mLatency, true);
@@ -258,6 +264,29 @@ TEST_F(QLMPublicDSPTest, ResetCompletesAnHQSwitch) {
     mEngine->reset();
     EXPECT_NEAR(play(1, true).back(), 0.5, 1e-4);
     EXPECT_EQ(meter(Probe::kOversampling), 4);
+}
+
+TEST_F(QLMPublicDSPTest, AnHQSwitchWhoseBuildFailsLeavesTheCurrentInstancePlaying) {
+    std::vector<std::string> logged;
+    const sys::LogCapture log([&](std::string_view line) { logged.emplace_back(line); });
+    start(kHQ);
+    play(1, false);
+    play(20, true); // the normal instance goes
+
+    Probe::sOutOfMemory = true;
+    const Signal output = play(40, false);
+    Probe::sOutOfMemory = false;
+    EXPECT_THAT(logged, ElementsAre("A background task failed: std::bad_alloc"));
+    EXPECT_EQ(Probe::sLiving, 1);
+    EXPECT_EQ(meter(Probe::kOversampling), 4);
+    EXPECT_EQ(mReportedLatency, kHQDelay);
+    EXPECT_LT(largestStep(output), 1e-3);
+    EXPECT_THAT(std::span(output).last(30 * kBlock), Each(FloatNear(0.5F, 1e-4)))
+        << "and it does not try again at once";
+
+    play(1, true);
+    play(30, false);
+    EXPECT_EQ(meter(Probe::kOversampling), 1) << "asked for again, it switches";
 }
 
 TEST_F(QLMPublicDSPTest, RetainedMetersOutliveTheEngineAndOthersAreKnownToBeGone) {
