@@ -1,5 +1,7 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
 
+#include "platform/system/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,7 @@ float sane(float sample) {
 } // namespace
 
 void QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut) {
+    QLM_ASSERT(maxFrames > 0);
     mMaxFrames = maxFrames;
     mSampleRate = sampleRate;
     mNumChIn = numChIn;
@@ -115,6 +118,7 @@ void QLMPublicDSP::reset() {
 
 void QLMPublicDSP::process(const AudioBufferList& in, AudioBufferList& out, uint32_t frames,
                            const AudioTimeStamp* timeStamp) {
+    QLM_ASSERT(mMaxFrames > 0); // else the slices would never end
     for (uint32_t offset = 0; offset < frames; offset += mMaxFrames) {
         const uint32_t slice = std::min(mMaxFrames, frames - offset);
         copyInput(in, offset, slice);

@@ -289,6 +289,16 @@ TEST_F(QLMPublicDSPTest, AnHQSwitchWhoseBuildFailsLeavesTheCurrentInstancePlayin
     EXPECT_EQ(meter(Probe::kOversampling), 1) << "asked for again, it switches";
 }
 
+using QLMPublicDSPDeathTest = QLMPublicDSPTest;
+
+TEST_F(QLMPublicDSPDeathTest, NeedsRoomForAFrameBeforeItProcesses) {
+    const QLMEngineDescription description{kTable, makeDSP<Probe>, {}};
+    EXPECT_DEATH(QLMPublicDSP(description).init(0, kRate, 1, 1), "maxFrames > 0");
+    Signal signal(1);
+    AudioBufferList list{1, {{{1, signal.data()}}}};
+    EXPECT_DEATH(QLMPublicDSP(description).process(list, list, 1), "mMaxFrames > 0");
+}
+
 TEST_F(QLMPublicDSPTest, RetainedMetersOutliveTheEngineAndOthersAreKnownToBeGone) {
     start();
     const QLMMeteringResult result = mEngine->getMeteringResult();
