@@ -21,7 +21,8 @@ public:
     explicit QLMPublicDSP(const QLMEngineDescription& description) : mDescription(description) {}
     ~QLMPublicDSP() { cleanup(); }
 
-    void init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
+    /// False if it could not get its memory; it must not process then, and only `cleanup` remains.
+    [[nodiscard]] bool init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
     /// Waits for the background queue to let go of the instances, and frees them.
     void cleanup();
 

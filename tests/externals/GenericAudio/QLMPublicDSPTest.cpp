@@ -1,5 +1,6 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
 
+#include "platform/audio/MirroredRing.h"
 #include "platform/system/Log.h"
 #include "tests/support/RealTimeGuard.h"
 #include "tests/support/Signals.h"
@@ -83,7 +84,7 @@ protected:
     void start(std::optional<int> hqPid = {}, uint32_t numChIn = 1, uint32_t numChOut = 1,
                double rate = kRate) {
         mEngine.emplace(QLMEngineDescription{kTable, makeDSP<Probe>, hqPid});
-        mEngine->init(kBlock, rate, numChIn, numChOut);
+        EXPECT_TRUE(mEngine->init(kBlock, rate, numChIn, numChOut));
         mEngine->setPropertyCallback(noteLatency, this);
     }
 
@@ -289,11 +290,16 @@ TEST_F(QLMPublicDSPTest, AnHQSwitchWhoseBuildFailsLeavesTheCurrentInstancePlayin
     EXPECT_EQ(meter(Probe::kOversampling), 1) << "asked for again, it switches";
 }
 
+TEST_F(QLMPublicDSPTest, SaysSoWhenItsDryPathCannotGetItsMemory) {
+    const audio::MirroredRing::ScopedMappingFailure noMemory;
+    EXPECT_FALSE(QLMPublicDSP({kTable, makeDSP<Probe>, kHQ}).init(kBlock, kRate, 2, 2));
+}
+
 using QLMPublicDSPDeathTest = QLMPublicDSPTest;
 
 TEST_F(QLMPublicDSPDeathTest, NeedsRoomForAFrameBeforeItProcesses) {
     const QLMEngineDescription description{kTable, makeDSP<Probe>, {}};
-    EXPECT_DEATH(QLMPublicDSP(description).init(0, kRate, 1, 1), "maxFrames > 0");
+    EXPECT_DEATH(static_cast<void>(QLMPublicDSP(description).init(0, kRate, 1, 1)), "maxFrames > 0");
     Signal signal(1);
     AudioBufferList list{1, {{{1, signal.data()}}}};
     EXPECT_DEATH(QLMPublicDSP(description).process(list, list, 1), "mMaxFrames > 0");
