@@ -61,10 +61,11 @@ void Context::pointFields(AAX_IMIDINode& transport) {
     }
 }
 
-void Context::init(AAX_EComponentInstanceInitAction action) {
+AAX_Result Context::init(AAX_EComponentInstanceInitAction action) {
     deliverMail();
-    mComponent.init(mFields.data(), action);
+    const AAX_Result result = mComponent.init(mFields.data(), action);
     publishPrivateData();
+    return result;
 }
 
 void Context::process(std::span<const float* const> inputs, std::span<float* const> outputs,

@@ -21,7 +21,8 @@ public:
     Context(const AAX_SComponent& component, float sampleRate, AAX_IMIDINode& transport);
 
     // One thread at a time may run the callbacks.
-    void init(AAX_EComponentInstanceInitAction action);
+    /// What the component's init callback returns.
+    AAX_Result init(AAX_EComponentInstanceInitAction action);
     void process(std::span<const float* const> inputs, std::span<float* const> outputs, uint32_t frames);
 
     /// Any thread.

@@ -15,6 +15,14 @@ AAX_EStemFormat stemFormat(uint32_t channels) {
     return channels == 1 ? AAX_eStemFormat_Mono : AAX_eStemFormat_Stereo;
 }
 
+/// Throws Error unless the callback succeeded.
+void expectProcessing(const AAX_SPlugIn& plugIn, AAX_Result result) {
+    if (result != AAX_SUCCESS)
+        throw Error(plugIn.identity.names.front() + (result == AAX_ERROR_NO_MEMORY
+                                                         ? " has too little memory to process"
+                                                         : " does not start processing"));
+}
+
 } // namespace
 
 Instance::Instance(const AAX_SPlugIn& plugIn, double sampleRate, Layout layout)
@@ -26,7 +34,7 @@ Instance::Instance(const AAX_SPlugIn& plugIn, double sampleRate, Layout layout)
                             mDirectData->Initialize(this, mEffect.get()) == AAX_SUCCESS;
     if (!hasStarted)
         throw Error(plugIn.identity.names.front() + " does not start");
-    mContext.init(AAX_eComponentInstanceInitAction_AddingNewInstance);
+    expectProcessing(plugIn, mContext.init(AAX_eComponentInstanceInitAction_AddingNewInstance));
 }
 
 Instance::~Instance() {
@@ -62,8 +70,9 @@ void Instance::reset() {
     mIsResetting = true;
     while (mIsProcessing)
         std::this_thread::yield();
-    mContext.init(AAX_eComponentInstanceInitAction_ResetInstance);
+    const AAX_Result result = mContext.init(AAX_eComponentInstanceInitAction_ResetInstance);
     mIsResetting = false;
+    expectProcessing(mPlugIn, result);
 }
 
 AAX_Result Instance::GetSampleRate(float* hertz) const {

@@ -23,7 +23,8 @@ public:
     enum class Gesture { kTouch, kRelease };
     using GestureObserver = std::function<void(Gesture, std::string_view id)>;
 
-    /// `plugIn` outlives the instance. Throws Error if it lacks the layout or does not start.
+    /// `plugIn` outlives the instance. Throws Error if it lacks the layout or does not start, its processing
+    /// included.
     Instance(const AAX_SPlugIn& plugIn, double sampleRate, Layout layout);
     ~Instance() override;
 
@@ -32,7 +33,7 @@ public:
     void process(std::span<const float* const> inputs, std::span<float* const> outputs, uint32_t frames);
     /// Calls the plug-in's timers once.
     void tickTimers();
-    /// Has the plug-in build its processing afresh. Parameters keep their values.
+    /// Has the plug-in build its processing afresh. Parameters keep their values. Throws Error if it cannot.
     void reset();
 
     /// In frames, as the plug-in last reported it on a timer.

@@ -3,6 +3,7 @@
 #include "externals/AAX/SQLMAAX_Alg_Context.h"
 #include "platform/audio/Vector.h"
 
+#include <new>
 #include <utility>
 
 namespace qlm {
@@ -25,19 +26,40 @@ void reportLatency(const Context& context) {
     PropertyChangeCallback(context.mDSPHolderP, kQLMPropertyLatency);
 }
 
-void buildInstance(const QLMProductDescription& product, const Context& context, uint32_t inputs,
-                   uint32_t outputs) {
-    auto dsp = std::make_unique<QLMPublicDSP>(product.engine);
-    dsp->init(kMaxHostFrames, *context.mSampleRateP, inputs, outputs);
-    dsp->setPropertyCallback(PropertyChangeCallback, context.mDSPHolderP);
+/// Null if it cannot get its memory.
+std::unique_ptr<QLMPublicDSP> makeEngine(const QLMProductDescription& product, double sampleRate,
+                                         uint32_t inputs, uint32_t outputs) {
+    try {
+        auto dsp = std::make_unique<QLMPublicDSP>(product.engine);
+        if (dsp->init(kMaxHostFrames, sampleRate, inputs, outputs))
+            return dsp;
+    } catch (const std::bad_alloc&) {
+    }
+    return nullptr;
+}
+
+/// An instance whose engine cannot get its memory holds nothing, and passes its input through.
+AAX_Result buildInstance(const QLMProductDescription& product, const Context& context, uint32_t inputs,
+                         uint32_t outputs) {
+    auto dsp = makeEngine(product, *context.mSampleRateP, inputs, outputs);
+    const bool hasEngine = dsp != nullptr;
+    const auto listOf = [&](uint32_t buffers) {
+        return hasEngine ? std::make_unique<AudioBufferList>(AudioBufferList{buffers}) : nullptr;
+    };
+    if (hasEngine)
+        dsp->setPropertyCallback(PropertyChangeCallback, context.mDSPHolderP);
 
     std::construct_at(context.mDSPHolderP, Context::DSPHolder{std::move(dsp), context.mLatencyP});
-    std::construct_at(context.mInputListP, std::make_unique<AudioBufferList>(AudioBufferList{inputs}));
-    std::construct_at(context.mOutputListP, std::make_unique<AudioBufferList>(AudioBufferList{outputs}));
+    std::construct_at(context.mInputListP, listOf(inputs));
+    std::construct_at(context.mOutputListP, listOf(outputs));
     *context.mPrevBypassP = 0;
     *context.mResetMeterP = 0;
     *context.mMeteringResultP = kNoMetersYet;
+    *context.mLatencyP = 0;
+    if (!hasEngine)
+        return AAX_ERROR_NO_MEMORY;
     reportLatency(context);
+    return AAX_SUCCESS;
 }
 
 void freeInstance(const Context& context) {
@@ -93,8 +115,12 @@ void copyInputToOutput(const Context& context, uint32_t frames) {
 
 template <uint32_t In, uint32_t Out>
 void processBlock(const QLMProductDescription& product, const Context& context) {
-    QLMPublicDSP& dsp = *context.mDSPHolderP->dsp;
     const auto frames = static_cast<uint32_t>(*context.mBufferLengthP);
+    if (!context.mDSPHolderP->dsp) {
+        copyInputToOutput<In, Out>(context, frames);
+        return;
+    }
+    QLMPublicDSP& dsp = *context.mDSPHolderP->dsp;
 
     if (std::exchange(*context.mResetMeterP, 0.0F) != 0)
         dsp.resetNumericMeter();
@@ -136,8 +162,8 @@ int32_t QLMAAX_AlgorithmInitFunction(const QLMProductDescription& product, AAX_C
     if (isReset || action == AAX_eComponentInstanceInitAction_RemovingInstance)
         freeInstance(context);
     if (isReset || action == AAX_eComponentInstanceInitAction_AddingNewInstance)
-        buildInstance(product, context, In, Out);
-    return 0;
+        return buildInstance(product, context, In, Out);
+    return AAX_SUCCESS;
 }
 
 template void QLMAAX_AlgorithmProcessFunction<1, 1>(const QLMProductDescription&, const AAX_CContext*,

@@ -15,7 +15,8 @@ template <uint32_t In, uint32_t Out>
 void QLMAAX_AlgorithmProcessFunction(const QLMProductDescription& product, const AAX_CContext* begin,
                                      const AAX_CContext* end);
 
-/// Builds the instance's engine, frees it, or for a reset does both.
+/// Builds the instance's engine, frees it, or for a reset does both. AAX_ERROR_NO_MEMORY if the engine cannot
+/// get its memory: the instance then passes its input through.
 template <uint32_t In, uint32_t Out>
 int32_t QLMAAX_AlgorithmInitFunction(const QLMProductDescription& product, AAX_CContext fields,
                                      AAX_EComponentInstanceInitAction action);

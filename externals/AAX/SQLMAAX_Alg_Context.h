@@ -12,7 +12,7 @@ namespace qlm {
 struct SQLMAAX_Alg_Context {
     using ListHolder = std::unique_ptr<AudioBufferList>;
     struct DSPHolder {
-        std::unique_ptr<QLMPublicDSP> dsp;
+        std::unique_ptr<QLMPublicDSP> dsp; ///< null, as are the lists, if it could not get its memory
         /// The context's latency field, for the engine's property callback.
         int32_t* latency;
     };

@@ -1,6 +1,7 @@
 #include "externals/GenericAudio/QLMBiquadS.h"
 
 #include "platform/system/Assert.h"
+#include "platform/system/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,14 +123,14 @@ void QLMBiquadS<T>::mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const
 
 template <typename T>
 void QLMBiquadS<T>::calcAllCoefForSpecs(double frequency, double gainDb, double q, double order) {
-    const double highest = 2.0 * mMaxStages;
-    const double held = std::clamp(order, 0.0, highest);
-    const double below = std::min(std::floor(held), highest - 1);
-    const bool belowIsEven = static_cast<uint32_t>(below) % 2 == 0;
+    // An order that is not a number counts as 0, as one below 0 does.
+    const uint32_t below = std::min(sys::truncated<uint32_t>(order), 2 * mMaxStages - 1);
+    const double fraction = std::fmin(std::fmax(order - below, 0.0), 1.0);
+    const bool belowIsEven = below % 2 == 0;
 
-    calcCoefForSpecs(belowIsEven ? mA : mB, {frequency, gainDb, q, below, mSpecs.type});
-    calcCoefForSpecs(belowIsEven ? mB : mA, {frequency, gainDb, q, below + 1, mSpecs.type});
-    mMix = belowIsEven ? 1 - (held - below) : held - below;
+    calcCoefForSpecs(belowIsEven ? mA : mB, {frequency, gainDb, q, static_cast<double>(below), mSpecs.type});
+    calcCoefForSpecs(belowIsEven ? mB : mA, {frequency, gainDb, q, below + 1.0, mSpecs.type});
+    mMix = belowIsEven ? 1 - fraction : fraction;
 }
 
 template <typename T>

@@ -12,6 +12,9 @@ class QLMOnOff {
 public:
     QLMOnOff(uint32_t numCh, uint32_t maxFrames, uint32_t maxLatency, double sampleRate);
 
+    /// False if the delay could not get its memory; the stage is of no use then.
+    [[nodiscard]] bool isValid() const { return mDryDelay.isValid(); }
+
     /// 1 for on, 0 for off.
     void setOn(T value);
     /// Takes each block's input, before `process`. A mono input feeds every channel.

@@ -1,5 +1,7 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
 
+#include "platform/system/Assert.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,8 @@ float sane(float sample) {
 
 } // namespace
 
-void QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut) {
+bool QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut) {
+    QLM_ASSERT(maxFrames > 0);
     mMaxFrames = maxFrames;
     mSampleRate = sampleRate;
     mNumChIn = numChIn;
@@ -40,6 +43,7 @@ void QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn,
     mOutput = QLMAudioBuffer<float>(numChOut);
     mOnOff.emplace(numChOut, maxFrames, maxLatency, sampleRate);
     current().setPropertyCallback(AbstractInstancePropertyChangeCallback, this);
+    return mOnOff->isValid();
 }
 
 void QLMPublicDSP::cleanup() {
@@ -107,12 +111,15 @@ void QLMPublicDSP::reset() {
         mOversampler->reset();
     if (mSpare == Spare::kReady)
         changeCurrentHQMode();
+    else if (mSpare == Spare::kNotBuilt)
+        abandonSwitch();
     mOnOff->clear();
     current().reset();
 }
 
 void QLMPublicDSP::process(const AudioBufferList& in, AudioBufferList& out, uint32_t frames,
                            const AudioTimeStamp* timeStamp) {
+    QLM_ASSERT(mMaxFrames > 0); // else the slices would never end
     for (uint32_t offset = 0; offset < frames; offset += mMaxFrames) {
         const uint32_t slice = std::min(mMaxFrames, frames - offset);
         copyInput(in, offset, slice);
@@ -175,7 +182,9 @@ bool QLMPublicDSP::isSwitchPending() const {
 
 /// A request during a switch is dropped; the host repeats it before every block.
 void QLMPublicDSP::requestHQMode(bool hq) {
-    if (hq == mCurrentIsHQ || isSwitchPending())
+    if (hq == mCurrentIsHQ)
+        mBuildFailed = false;
+    if (hq == mCurrentIsHQ || mBuildFailed || isSwitchPending())
         return;
     const bool built = mSpare == Spare::kIdle;
     if (built && !mProcessingStarted) {
@@ -190,6 +199,8 @@ void QLMPublicDSP::requestHQMode(bool hq) {
 }
 
 void QLMPublicDSP::continueSwitch() {
+    if (mSpare == Spare::kNotBuilt)
+        abandonSwitch();
     if (mSpare != Spare::kReady)
         return;
     if (mHQFade.current() == 0)
@@ -205,22 +216,38 @@ void QLMPublicDSP::changeCurrentHQMode() {
         current().setParameter(pid, previous.getParameter(pid));
     current().setPropertyCallback(AbstractInstancePropertyChangeCallback, this);
     mOversampler->reset();
-
-    if (mProcessingStarted)
-        mHQFade.setDestWithMinPerc(1);
-    else
-        mHQFade.jumpTo(1);
+    fadeIn();
 
     mSpare = Spare::kTearingDown;
     mSpareTask->enqueue();
     reportLatency();
 }
 
+/// The current instance fades back in and goes on.
+void QLMPublicDSP::abandonSwitch() {
+    mBuildFailed = true;
+    mSpare = Spare::kAbsent;
+    fadeIn();
+}
+
+/// Before the first block there is nothing to fade.
+void QLMPublicDSP::fadeIn() {
+    if (mProcessingStarted)
+        mHQFade.setDestWithMinPerc(1);
+    else
+        mHQFade.jumpTo(1);
+}
+
 /// On the background queue. `mCurrentIsHQ` holds still for as long as the spare is this task's.
 void QLMPublicDSP::serveSpare() {
     const Spare spare = mSpare;
     if (spare == Spare::kBuilding) {
-        mInstances[!mCurrentIsHQ] = makeInstance(!mCurrentIsHQ);
+        try {
+            mInstances[!mCurrentIsHQ] = makeInstance(!mCurrentIsHQ);
+        } catch (...) {
+            mSpare = Spare::kNotBuilt;
+            throw; // for the queue to report
+        }
         mSpare = Spare::kReady;
     } else if (spare == Spare::kTearingDown) {
         std::exchange(mInstances[!mCurrentIsHQ], nullptr)->cleanup();

@@ -11,7 +11,9 @@ namespace qlm {
 /// against a dry path that is in time, and reports latency and meters.
 ///
 /// A product with an HQ switch has a second, oversampled instance. A switch fades to silence, changes
-/// instance and fades in; the background queue builds the instance to come and frees the one that went.
+/// instance and fades in; the background queue builds the instance to come and frees the one that went. If
+/// that build fails, the instance in force fades back in, and the switch waits for the setting to be asked
+/// for again.
 ///
 /// Everything but `init` and `cleanup` belongs to the audio thread, and neither allocates nor locks.
 class QLMPublicDSP {
@@ -19,7 +21,8 @@ public:
     explicit QLMPublicDSP(const QLMEngineDescription& description) : mDescription(description) {}
     ~QLMPublicDSP() { cleanup(); }
 
-    void init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
+    /// False if it could not get its memory; it must not process then, and only `cleanup` remains.
+    [[nodiscard]] bool init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
     /// Waits for the background queue to let go of the instances, and frees them.
     void cleanup();
 
@@ -53,6 +56,7 @@ private:
         kReady,    ///< built, and waiting for silence
         kBuilding, ///< the background task's, as is the next
         kTearingDown,
+        kNotBuilt, ///< the audio thread's again: the build failed, and the switch is to be undone
     };
 
     static int32_t AbstractInstancePropertyChangeCallback(void* refCon, uint32_t property);
@@ -70,6 +74,8 @@ private:
     void requestHQMode(bool hq);
     void continueSwitch();
     void changeCurrentHQMode();
+    void abandonSwitch();
+    void fadeIn();
     void serveSpare();
 
     QLMEngineDescription mDescription;
@@ -95,6 +101,7 @@ private:
     QLMEasingFloat<float> mHQFade;
     bool mCurrentIsHQ = false;
     bool mComingLatencyReported = false;
+    bool mBuildFailed = false; ///< no more tries until the HQ setting comes back to the current mode
     std::atomic<Spare> mSpare{Spare::kAbsent};
     std::optional<sys::BackgroundTask> mSpareTask;
 };

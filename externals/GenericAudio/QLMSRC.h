@@ -31,7 +31,6 @@ public:
 
     /// The filter's delay, in output samples.
     [[nodiscard]] double latencyInSamples() const;
-    [[nodiscard]] uint32_t maxInFrames() const { return mMaxInFrames; }
     [[nodiscard]] uint32_t maxOutFrames() const { return mMaxOutFrames; }
 
 private:

@@ -34,6 +34,7 @@ enum AAX_EError : AAX_Result {
     AAX_ERROR_MALFORMED_CHUNK = -20007,
     AAX_ERROR_NOT_STARTED = -20008,
     AAX_ERROR_IN_USE = -20009,
+    AAX_ERROR_NO_MEMORY = -20010,
 };
 
 enum AAX_EStemFormat : int32_t {

@@ -10,6 +10,8 @@
 namespace qlm::audio {
 namespace {
 
+std::atomic<int> gFailingMappings{0};
+
 /// The pages are faulted in here, so that the audio thread never has to.
 bool mapAt(std::byte* address, size_t length, int file) {
     return mmap(address, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, file, 0) !=
@@ -34,12 +36,22 @@ std::unique_ptr<MirroredRing> MirroredRing::create(size_t capacity) {
     const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     const size_t length = (std::max<size_t>(capacity, 1) + page - 1) / page * page;
 
+    if (gFailingMappings > 0)
+        return nullptr;
     const int file = memfd_create("qlm-ring", MFD_CLOEXEC);
     if (file < 0)
         return nullptr;
     std::byte* memory = mapTwice(file, length);
     close(file);
     return memory ? std::make_unique<MirroredRing>(memory, length, capacity) : nullptr;
+}
+
+MirroredRing::ScopedMappingFailure::ScopedMappingFailure() {
+    ++gFailingMappings;
+}
+
+MirroredRing::ScopedMappingFailure::~ScopedMappingFailure() {
+    --gFailingMappings;
 }
 
 MirroredRing::~MirroredRing() {

@@ -13,6 +13,15 @@ public:
     /// Null if the memory cannot be mapped.
     [[nodiscard]] static std::unique_ptr<MirroredRing> create(size_t capacity);
 
+    /// For tests: while one lives, `create` fails in every thread as if the system had no memory to map.
+    class ScopedMappingFailure {
+    public:
+        ScopedMappingFailure();
+        ~ScopedMappingFailure();
+        ScopedMappingFailure(const ScopedMappingFailure&) = delete;
+        ScopedMappingFailure& operator=(const ScopedMappingFailure&) = delete;
+    };
+
     /// Takes over a mapping that `create` has made.
     MirroredRing(std::byte* memory, size_t length, size_t capacity)
         : mMemory(memory), mLength(length), mCapacity(capacity) {}

@@ -1,8 +1,12 @@
 #include "platform/system/BackgroundQueue.h"
 
+#include "platform/system/Log.h"
+
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -51,6 +55,17 @@ public:
 private:
     BackgroundQueue() { sem_init(&mWakeUps, 0, 0); }
 
+    /// A task that fails is reported, and the queue serves the next.
+    static void runReporting(const std::function<void()>& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            log(std::string("A background task failed: ") + error.what());
+        } catch (...) {
+            log("A background task failed");
+        }
+    }
+
     std::vector<BackgroundTask*>::iterator firstRequested() {
         return std::ranges::find_if(mTasks,
                                     [](const BackgroundTask* task) { return task->mRequested.load(); });
@@ -75,7 +90,7 @@ private:
         mRunning = &task;
         task.mRequested.exchange(false);
         lock.unlock();
-        task.mWork();
+        runReporting(task.mWork);
         lock.lock();
         mRunning = nullptr;
         mProgress.notify_all();

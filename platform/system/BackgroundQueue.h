@@ -6,7 +6,8 @@
 namespace qlm::sys {
 
 /// Work that the audio thread can hand to the process's one background thread.
-/// Make and destroy it on another thread; declare it after whatever its work touches.
+/// Make and destroy it on another thread; declare it after whatever its work touches. An exception that
+/// leaves the work is logged, and ends only that run.
 class BackgroundTask {
 public:
     explicit BackgroundTask(std::function<void()> work);

@@ -10,18 +10,12 @@ class Random {
 public:
     /// Seeded from the system.
     Random();
-    explicit Random(uint64_t seed) : mState(seed) {}
 
     [[nodiscard]] uint32_t next() {
         uint64_t mixed = mState += 0x9E3779B97F4A7C15;
         mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9;
         mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
         return static_cast<uint32_t>(mixed >> 32);
-    }
-
-    /// From 0 up to, but not including, `bound`.
-    [[nodiscard]] uint32_t below(uint32_t bound) {
-        return static_cast<uint32_t>((uint64_t{next()} * bound) >> 32);
     }
 
 private:

@@ -27,9 +27,12 @@ void QLMGoniometerFeed::append(const QLMAudioBuffer<float>& block, uint32_t fram
         mScope->clear();
         meters.setValue(kScopeConsumed, 0);
     }
-    if (const uint32_t room = mScope->capacity() - mScope->fill(); frames > room)
-        mScope->consume(frames - room);
-    mScope->fillAndTap(block, frames, false);
+    // Without its ring it shows nothing: the slots stay null.
+    if (mScope->isValid()) {
+        if (const uint32_t room = mScope->capacity() - mScope->fill(); frames > room)
+            mScope->consume(frames - room);
+        mScope->fillAndTap(block, frames, false);
+    }
 
     meters.mTimestamp = sys::monotonicTicks();
     meters.setValue(kScopeFrames, static_cast<float>(mScope->fill()));

@@ -15,7 +15,7 @@ enum QLMGoniometerSlot : uint32_t {
 };
 
 /// Collects the output for the window's goniometer: what has come since the window last looked, up to about a
-/// thirtieth of a second.
+/// thirtieth of a second. If its memory cannot be had, the slots announce nothing.
 class QLMGoniometerFeed {
 public:
     QLMGoniometerFeed(uint32_t maxFrames, double sampleRate, QLMMeterStore& store);

@@ -109,8 +109,6 @@ struct QLMParameter {
     [[nodiscard]] float normalizeFloatValue(float value, QLMGranularityType type) const;
     /// The next value of a cycle, wrapping at the ends and passing over restricted values.
     [[nodiscard]] float floatValueAfter(float value, bool cyclingForward) const;
-    /// Cast, then rounded to the fine step.
-    [[nodiscard]] float coerceValue(float value) const;
 
     /// The value that the present channel layout allows.
     [[nodiscard]] float restrictValue(float value) const;

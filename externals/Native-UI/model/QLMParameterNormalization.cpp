@@ -107,10 +107,6 @@ float QLMParameter::floatValueAfter(float value, bool cyclingForward) const {
     return restrictValue(value);
 }
 
-float QLMParameter::coerceValue(float value) const {
-    return roundFloatValue(castValue(value), QLMGranularityType::kFine);
-}
-
 float QLMParameter::restrictValue(float value) const {
     return spec ? spec->restrict(value, chanIn, chanOut) : value;
 }

@@ -1,4 +1,6 @@
 #include "externals/AAX/QLMAAX_CustomData.h"
+#include "host/Error.h"
+#include "platform/audio/MirroredRing.h"
 #include "tests/support/RealTimeGuard.h"
 #include "tests/support/Signals.h"
 #include "tests/support/host/PlugInRig.h"
@@ -101,6 +103,29 @@ TEST_F(QLMAAX_Algorithm, AResetBuildsOneFreshEngineWithTheSameParameters) {
 
     static_cast<void>(PlugInRig(product()));
     EXPECT_EQ(liveDSPs(), 1) << "removing an instance frees its engine";
+}
+
+TEST_F(QLMAAX_Algorithm, AnEngineWithoutMemoryFailsItsInstanceWhichThenPassesTheInputThrough) {
+    {
+        const audio::MirroredRing::ScopedMappingFailure noMemory;
+        try {
+            static_cast<void>(PlugInRig(product()));
+            ADD_FAILURE() << "an instance started without its memory";
+        } catch (const host::Error& error) {
+            EXPECT_STREQ(error.what(), "Probe has too little memory to process");
+        }
+        rig.set("Gain", 2);
+        EXPECT_THROW(rig.instance().reset(), host::Error);
+    }
+    EXPECT_EQ(liveDSPs(), 0);
+
+    const Channels input{noise(700)};
+    EXPECT_EQ(rig.render(input), Channels(2, input[0]));
+    EXPECT_EQ(rig.latency(), 0U);
+    EXPECT_EQ(rig.meters().mMeters, nullptr);
+
+    rig.instance().reset();
+    EXPECT_EQ(afterBlock(kGain), 2) << "a reset with memory builds it again";
 }
 
 TEST_F(QLMAAX_Algorithm, MetersFetchedAfterAResetStillLeadToLiveMemory) {

@@ -38,6 +38,7 @@ TEST(QLMBiquadS, HasTheResponseOfItsAnaloguePrototypeFromTheFirstSample) {
         {0, 0, 20, kHighPass, [](Complex s) { return butterworth(1.0 / s, 16); }},
         {0, 0, 0.5, kHighPass, [](Complex s) { return 0.5 + 0.5 * butterworth(1.0 / s, 1); }},
         {0, 0, -1.5, kHighPass, [](Complex) { return Complex(1); }},
+        {0, 0, NAN, kHighPass, [](Complex) { return Complex(1); }},
         {9, 2, 2, kPeak, [](Complex s) { return bell(s, 9, 2); }},
         {6, 0.5, 0, kLowShelf, [](Complex s) { return shelf(s, 6, 0.5); }},
         {-6, 1, 0, kHighShelf, [](Complex s) { return shelf(1.0 / s, -6, 1); }},

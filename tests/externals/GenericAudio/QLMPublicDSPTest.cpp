@@ -1,5 +1,7 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
 
+#include "platform/audio/MirroredRing.h"
+#include "platform/system/Log.h"
 #include "tests/support/RealTimeGuard.h"
 #include "tests/support/Signals.h"
 #include "tests/support/TestClock.h"
@@ -15,6 +17,7 @@ using namespace test;
 using namespace rows;
 using testing::Each;
 using testing::ElementsAre;
+using testing::FloatNear;
 using Signal = std::vector<float>;
 
 constexpr double kRate = 48000;
@@ -36,12 +39,16 @@ class Probe final : public QLMAbstractDSP {
 public:
     enum Slot : uint32_t { kOversampling, kGainChanges, kBeat, kSlotCount };
     static inline std::atomic<int> sLiving = 0;
+    /// Makes `init` fail as an allocation would.
+    static inline std::atomic<bool> sOutOfMemory = false;
 
     Probe() : QLMAbstractDSP(kTable, kSlotCount) { ++sLiving; }
     ~Probe() override { --sLiving; }
 
     void init(uint32_t maxFrames, double rate, uint32_t numChIn, uint32_t numChOut,
               uint32_t oversampling) override {
+        if (sOutOfMemory)
+            throw std::bad_alloc();
         QLMAbstractDSP::init(maxFrames, rate, numChIn, numChOut, oversampling);
         mLatency = kDelay * oversampling;
         mLine.emplace(numChOut, maxFrames + mLatency, true);
@@ -77,7 +84,7 @@ protected:
     void start(std::optional<int> hqPid = {}, uint32_t numChIn = 1, uint32_t numChOut = 1,
                double rate = kRate) {
         mEngine.emplace(QLMEngineDescription{kTable, makeDSP<Probe>, hqPid});
-        mEngine->init(kBlock, rate, numChIn, numChOut);
+        EXPECT_TRUE(mEngine->init(kBlock, rate, numChIn, numChOut));
         mEngine->setPropertyCallback(noteLatency, this);
     }
 
@@ -258,6 +265,44 @@ TEST_F(QLMPublicDSPTest, ResetCompletesAnHQSwitch) {
     mEngine->reset();
     EXPECT_NEAR(play(1, true).back(), 0.5, 1e-4);
     EXPECT_EQ(meter(Probe::kOversampling), 4);
+}
+
+TEST_F(QLMPublicDSPTest, AnHQSwitchWhoseBuildFailsLeavesTheCurrentInstancePlaying) {
+    std::vector<std::string> logged;
+    const sys::LogCapture log([&](std::string_view line) { logged.emplace_back(line); });
+    start(kHQ);
+    play(1, false);
+    play(20, true); // the normal instance goes
+
+    Probe::sOutOfMemory = true;
+    const Signal output = play(40, false);
+    Probe::sOutOfMemory = false;
+    EXPECT_THAT(logged, ElementsAre("A background task failed: std::bad_alloc"));
+    EXPECT_EQ(Probe::sLiving, 1);
+    EXPECT_EQ(meter(Probe::kOversampling), 4);
+    EXPECT_EQ(mReportedLatency, kHQDelay);
+    EXPECT_LT(largestStep(output), 1e-3);
+    EXPECT_THAT(std::span(output).last(30 * kBlock), Each(FloatNear(0.5F, 1e-4)))
+        << "and it does not try again at once";
+
+    play(1, true);
+    play(30, false);
+    EXPECT_EQ(meter(Probe::kOversampling), 1) << "asked for again, it switches";
+}
+
+TEST_F(QLMPublicDSPTest, SaysSoWhenItsDryPathCannotGetItsMemory) {
+    const audio::MirroredRing::ScopedMappingFailure noMemory;
+    EXPECT_FALSE(QLMPublicDSP({kTable, makeDSP<Probe>, kHQ}).init(kBlock, kRate, 2, 2));
+}
+
+using QLMPublicDSPDeathTest = QLMPublicDSPTest;
+
+TEST_F(QLMPublicDSPDeathTest, NeedsRoomForAFrameBeforeItProcesses) {
+    const QLMEngineDescription description{kTable, makeDSP<Probe>, {}};
+    EXPECT_DEATH(static_cast<void>(QLMPublicDSP(description).init(0, kRate, 1, 1)), "maxFrames > 0");
+    Signal signal(1);
+    AudioBufferList list{1, {{{1, signal.data()}}}};
+    EXPECT_DEATH(QLMPublicDSP(description).process(list, list, 1), "mMaxFrames > 0");
 }
 
 TEST_F(QLMPublicDSPTest, RetainedMetersOutliveTheEngineAndOthersAreKnownToBeGone) {

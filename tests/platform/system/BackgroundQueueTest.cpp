@@ -1,8 +1,13 @@
 #include "platform/system/BackgroundQueue.h"
 
+#include "platform/system/Log.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <latch>
+#include <new>
+#include <string>
 #include <thread>
 
 namespace qlm::sys {
@@ -39,6 +44,25 @@ TEST(BackgroundQueueThreads, ATaskDestroyedBeforeItsTurnNeverRuns) {
     released.count_down();
     waitForBackgroundTasks();
     EXPECT_FALSE(ran);
+}
+
+TEST(BackgroundQueueThreads, ATaskThatThrowsIsReportedAndTheNextIsServed) {
+    std::vector<std::string> logged;
+    const LogCapture log([&](std::string_view line) { logged.emplace_back(line); });
+    BackgroundTask failing([] { throw std::bad_alloc(); });
+    BackgroundTask oddity([] { throw 1; });
+    int runs = 0;
+    BackgroundTask next([&] { ++runs; });
+
+    for (int round = 1; round <= 2; ++round) {
+        failing.enqueue();
+        oddity.enqueue();
+        next.enqueue();
+        waitForBackgroundTasks();
+        EXPECT_EQ(runs, round);
+    }
+    EXPECT_EQ(std::ranges::count(logged, "A background task failed: std::bad_alloc"), 2);
+    EXPECT_EQ(std::ranges::count(logged, "A background task failed"), 2);
 }
 
 } // namespace

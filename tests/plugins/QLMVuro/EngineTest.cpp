@@ -41,7 +41,7 @@ TEST(VuroEngine, StaysBoundedAndRealTimeSafeUnderWildAutomation) {
     const QLMEngineDescription& description = vuro::product().engine;
     for (const double rate : {8000, 48000, 384000}) {
         QLMPublicDSP engine(description);
-        engine.init(1024, rate, 1, 2);
+        ASSERT_TRUE(engine.init(1024, rate, 1, 2));
         auto input = noise(1024), left = input, right = input;
         AudioBufferList out{2, {{{1, left.data()}, {1, right.data()}}}};
         std::mt19937 random(1);

@@ -116,6 +116,7 @@ TEST(VuroConversions, KeepTheSpeed) {
     } cases[]{
         {"NoteToHertz", {{kTempo, 90}, {kNote, 7.9F}}, {{kRateMode, 1}, {kRate, 2}}},
         {"NoteToHertz", {{kTempo, 300}, {kNote, 15}}, {{kRateMode, 1}, {kRate, 20}}},
+        {"NoteToHertz", {{kTempo, 120}, {kNote, NAN}}, {{kRateMode, 1}, {kRate, 0.5F}}},
         {"HertzToNote", {{kTempo, 120}, {kRate, 2}}, {{kRateMode, 0}, {kNote, 6}}},
         {"HertzToNote", {{kTempo, 120}, {kRate, 0}}, {{kRateMode, 0}, {kNote, 0}}},
         {"HertzToNote", {{kTempo, 30}, {kRate, 20}}, {{kRateMode, 0}, {kNote, 15}}},

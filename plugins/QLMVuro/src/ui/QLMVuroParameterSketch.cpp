@@ -1,5 +1,6 @@
 #include "plugins/QLMVuro/src/ui/QLMVuroParameterSketch.h"
 
+#include "platform/system/Numbers.h"
 #include "plugins/QLMVuro/commons/QLMVuroParameters.h"
 #include "plugins/QLMVuro/src/QLMVuroNotes.h"
 
@@ -41,7 +42,7 @@ void fillPhases(std::span<float> phases, float start) {
 }
 
 Conversion noteToHertzWithValues(Values values) {
-    const auto note = static_cast<size_t>(std::clamp<float>(values[kNote], 0, kNoteLengths.size() - 1));
+    const size_t note = std::min(sys::truncated<size_t>(values[kNote]), kNoteLengths.size() - 1);
     const auto rate = static_cast<float>(notesPerSecond(values[kTempo], kNoteLengths[note]));
     return {{kRateMode, static_cast<float>(RateMode::kHertz)},
             {kRate, std::min(rate, kParameters[kRate].maximum)}};

@@ -59,11 +59,9 @@ TEST(QLMParameter, NormalisesToTheStepAndTheRange) {
 }
 
 TEST(QLMParameter, EveryFineStepIsTheValueThatTheHostSendsBack) {
-    const QLMParameter gain = parameterFor(kGain, QLMUnit::kDecibels);
     for (int tenths = -960; tenths <= 120; ++tenths) {
         const auto value = static_cast<float>(tenths / 10.0);
         ASSERT_EQ(kGain.coerce(value), value);
-        ASSERT_EQ(gain.coerceValue(value), value);
     }
 }
 
