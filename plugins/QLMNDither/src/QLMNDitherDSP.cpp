@@ -3,6 +3,7 @@
 #include "platform/system/Clock.h"
 #include "plugins/QLMNDither/src/QLMShapingCurve.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qlm::ndither {
@@ -13,6 +14,17 @@ constexpr std::array kBits{8, 12, 16, 20, 24};
 /// The noise's peak in steps, by `DitherAmount`.
 constexpr std::array kDitherGains{0.0, 0.6, 0.8, 1.0};
 
+/// Of every setting of `NoiseShaping` and `BitDepth`, each once.
+std::vector<double> everyShapingFactor() {
+    std::vector<double> factors;
+    for (size_t shaping = 0; shaping < kParameters[kNoiseShaping].labels().size(); ++shaping)
+        for (size_t depth = 0; depth < kBits.size(); ++depth)
+            factors.push_back(shapingFactor(NoiseShaping(shaping), BitDepth(depth)));
+    std::ranges::sort(factors);
+    factors.erase(std::ranges::unique(factors).begin(), factors.end());
+    return factors;
+}
+
 } // namespace
 
 void QLMNDitherDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut,
@@ -22,8 +34,10 @@ void QLMNDitherDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn
     mNoiseBuffer = Block(numChIn, maxFrames);
     mNoise.emplace(maxFrames);
     mBlanker.emplace(sampleRate);
-    mShapingFilter.emplace(sampleRate);
-    mRequantisers.assign(numChIn, QLMRequantiser(maxFrames, mShapingFilter->length()));
+    mShapingFilter.emplace(sampleRate, everyShapingFactor());
+    mRequantisers.clear();
+    for (uint32_t ch = 0; ch < numChIn; ++ch)
+        mRequantisers.emplace_back(maxFrames, mShapingFilter->length());
 }
 
 void QLMNDitherDSP::process(const QLMAudioBuffer<float>& in, QLMAudioBuffer<float>& out, uint32_t frames,
@@ -49,10 +63,10 @@ void QLMNDitherDSP::followParameters() {
         mNoise->setDisabled(gain == 0);
     }
     if (mParams.changed({kBitDepth, kNoiseShaping})) {
-        const auto taps = mShapingFilter->calcFilter(
+        const auto& filter = mShapingFilter->filterFor(
             shapingFactor(mParams.choice<NoiseShaping>(kNoiseShaping), mParams.choice<BitDepth>(kBitDepth)));
         for (QLMRequantiser& requantiser : mRequantisers)
-            requantiser.setFilter(taps);
+            requantiser.setFilter(filter);
     }
 }
 

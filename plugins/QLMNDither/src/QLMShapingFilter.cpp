@@ -1,9 +1,13 @@
 #include "plugins/QLMNDither/src/QLMShapingFilter.h"
 
+#include "externals/GenericAudio/QLMFR2FIR.h"
 #include "externals/GenericAudio/QLMKaiser.h"
 #include "platform/audio/Vector.h"
+#include "platform/system/Assert.h"
 #include "plugins/QLMNDither/src/QLMShapingCurve.h"
 #include "plugins/common/QLMFIRLength.h"
+
+#include <algorithm>
 
 namespace qlm::ndither {
 namespace {
@@ -14,28 +18,36 @@ constexpr double kKaiserBeta = 5;
 
 } // namespace
 
-QLMShapingFilter::QLMShapingFilter(double sampleRate)
-    : mFR2FIR(firLengthFor(sampleRate, kFFTLength)), mShapeCurve(mFR2FIR.length() / 2),
-      mShapeFilter(mFR2FIR.length()), mKaiser(firLengthFor(sampleRate, kFilterLength)) {
-    std::vector<double> frequencies(mShapeCurve.size());
+QLMShapingFilter::QLMShapingFilter(double sampleRate, std::span<const double> factors)
+    : mLength(firLengthFor(sampleRate, kFilterLength)), mFactors(factors.begin(), factors.end()) {
+    QLMFR2FIR<double> designer(firLengthFor(sampleRate, kFFTLength));
+    std::vector<double> frequencies(designer.length() / 2);
     for (uint32_t bin = 0; bin < frequencies.size(); ++bin)
-        frequencies[bin] = bin * sampleRate / mFR2FIR.length();
-    mUnitCurve = shapingCurveDb(frequencies, sampleRate);
+        frequencies[bin] = bin * sampleRate / designer.length();
+    const std::vector<double> unitCurve = shapingCurveDb(frequencies, sampleRate);
 
-    for (uint32_t tap = 0; tap < length(); ++tap)
-        mKaiser[tap] = kaiserWindow((tap + 1) / static_cast<double>(length()), kKaiserBeta);
+    std::vector<double> window(mLength);
+    for (size_t tap = 0; tap < mLength; ++tap)
+        window[tap] = kaiserWindow(static_cast<double>(tap + 1) / static_cast<double>(mLength), kKaiserBeta);
+
+    std::vector<double> shapeCurve(unitCurve.size()), design(designer.length());
+    for (const double factor : mFactors) {
+        vec::multiply(shapeCurve, unitCurve, factor);
+        designer.setCurveDb(shapeCurve);
+        designer.calc(design);
+
+        const auto taps = std::span(design).first(mLength);
+        vec::divide(taps, taps, taps[0]);
+        vec::multiply(taps, taps, window);
+        taps[0] = 1;
+        mFilters.emplace_back(taps);
+    }
 }
 
-std::span<const double> QLMShapingFilter::calcFilter(double factor) {
-    vec::multiply(mShapeCurve, mUnitCurve, factor);
-    mFR2FIR.setCurveDb(mShapeCurve);
-    mFR2FIR.calc(mShapeFilter);
-
-    const auto taps = std::span(mShapeFilter).first(length());
-    vec::divide(taps, taps, taps[0]);
-    vec::multiply(taps, taps, mKaiser);
-    taps[0] = 1;
-    return taps;
+const QLMRequantiser::Filter& QLMShapingFilter::filterFor(double factor) const {
+    const auto found = std::ranges::find(mFactors, factor);
+    QLM_ASSERT(found != mFactors.end());
+    return mFilters[static_cast<size_t>(found - mFactors.begin())];
 }
 
 } // namespace qlm::ndither

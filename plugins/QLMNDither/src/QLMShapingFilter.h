@@ -1,27 +1,26 @@
 #pragma once
 
-#include "externals/GenericAudio/QLMFR2FIR.h"
+#include "plugins/QLMNDither/src/QLMRequantiser.h"
 
 namespace qlm::ndither {
 
-/// Designs the minimum-phase filter that the rounding error is heard through: 300 taps up to 48 kHz, 600 up
-/// to 96 kHz and 1200 above. A design allocates nothing.
+/// The minimum-phase filters that the rounding error is heard through: 300 taps up to 48 kHz, 600 up to
+/// 96 kHz and 1200 above. All that a setting can ask for are designed when it is made, so that a change of
+/// setting acts at once and costs a block nothing.
 class QLMShapingFilter {
 public:
-    explicit QLMShapingFilter(double sampleRate);
+    /// For each of the shaping factors given.
+    QLMShapingFilter(double sampleRate, std::span<const double> factors);
 
-    [[nodiscard]] size_t length() const { return mKaiser.size(); }
+    [[nodiscard]] size_t length() const { return mLength; }
 
-    /// The taps for a `shapingFactor`, first tap first. That one is 1: the error itself. They hold until the
-    /// next call.
-    [[nodiscard]] std::span<const double> calcFilter(double factor);
+    /// The filter for one of the factors. Its first tap is 1: the error itself.
+    [[nodiscard]] const QLMRequantiser::Filter& filterFor(double factor) const;
 
 private:
-    QLMFR2FIR<double> mFR2FIR;
-    std::vector<double> mUnitCurve; ///< dB, for a factor of 1
-    std::vector<double> mShapeCurve;
-    std::vector<double> mShapeFilter;
-    std::vector<double> mKaiser; ///< the window's falling half
+    size_t mLength;
+    std::vector<double> mFactors;
+    std::vector<QLMRequantiser::Filter> mFilters; ///< by factor
 };
 
 } // namespace qlm::ndither

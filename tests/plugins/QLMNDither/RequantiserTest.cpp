@@ -28,13 +28,20 @@ struct PlainRequantiser {
 
 TEST(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
     // Taps this small keep the rounding of the sums from growing on its way round the loop.
-    PlainRequantiser plain{noise<double>(300, 0.02, 1)};
+    const std::array taps{noise<double>(300, 0.02, 1), noise<double>(300, 0.02, 2)};
+    const std::array filters{ndither::QLMRequantiser::Filter(taps[0]),
+                             ndither::QLMRequantiser::Filter(taps[1])};
+    PlainRequantiser plain{taps[0]};
     ndither::QLMRequantiser requantiser(100, plain.taps.size());
     requantiser.setStep(kStep);
-    requantiser.setFilter(plain.taps);
+    requantiser.setFilter(filters[0]);
 
     for (uint32_t frames = 1; frames <= 100; ++frames) {
         const bool shaping = frames % 7 != 0;
+        if (frames % 13 == 0) { // in the middle of a segment, mostly
+            plain.taps = taps[frames / 13 % 2];
+            requantiser.setFilter(filters[frames / 13 % 2]);
+        }
         if (frames % 10 == 0) {
             plain.lastError = 0;
             requantiser.forgetLastError();
