@@ -19,9 +19,9 @@ struct Fftw;
 template <>
 struct Fftw<float> {
     using Plan = fftwf_plan;
-    using Dimension = fftwf_iodim;
-    static constexpr auto planForward = fftwf_plan_guru_split_dft_r2c;
-    static constexpr auto planInverse = fftwf_plan_guru_split_dft_c2r;
+    using Complex = fftwf_complex;
+    static constexpr auto planForward = fftwf_plan_dft_r2c_1d;
+    static constexpr auto planInverse = fftwf_plan_dft_c2r_1d;
     static constexpr auto destroy = fftwf_destroy_plan;
     static constexpr auto execute = fftwf_execute;
 };
@@ -29,9 +29,9 @@ struct Fftw<float> {
 template <>
 struct Fftw<double> {
     using Plan = fftw_plan;
-    using Dimension = fftw_iodim;
-    static constexpr auto planForward = fftw_plan_guru_split_dft_r2c;
-    static constexpr auto planInverse = fftw_plan_guru_split_dft_c2r;
+    using Complex = fftw_complex;
+    static constexpr auto planForward = fftw_plan_dft_r2c_1d;
+    static constexpr auto planInverse = fftw_plan_dft_c2r_1d;
     static constexpr auto destroy = fftw_destroy_plan;
     static constexpr auto execute = fftw_execute;
 };
@@ -53,26 +53,28 @@ template <typename T>
 struct RealDft<T>::Plans {
     explicit Plans(size_t length)
         : length(length), signal(hwy::AllocateAligned<T>(length)),
-          real(hwy::AllocateAligned<T>(length / 2 + 1)), imaginary(hwy::AllocateAligned<T>(length / 2 + 1)) {
+          real(hwy::AllocateAligned<T>(length / 2 + 1)), imaginary(hwy::AllocateAligned<T>(length / 2 + 1)),
+          spectrum(hwy::AllocateAligned<T>(length + 2)) {
         QLM_ASSERT(length >= 2 && length % 2 == 0);
         std::fill_n(signal.get(), length, T{0});
         std::fill_n(real.get(), length / 2 + 1, T{0});
         std::fill_n(imaginary.get(), length / 2 + 1, T{0});
+        std::fill_n(spectrum.get(), length + 2, T{0});
 
-        // An estimated plan is the same on every run, and an unbuffered one never allocates.
+        // An estimated plan is the same on every run, and an unbuffered one never allocates. FFTW's codelets
+        // for real signals are quickest with the two parts of each bin side by side.
         constexpr unsigned kFlags = FFTW_ESTIMATE | FFTW_NO_BUFFERING;
-        typename Fftw<T>::Dimension dimension{static_cast<int>(length), 1, 1};
+        auto* bins = reinterpret_cast<typename Fftw<T>::Complex*>(spectrum.get());
         const std::scoped_lock lock(fftwPlannerMutex());
-        forward.reset(Fftw<T>::planForward(1, &dimension, 0, nullptr, signal.get(), real.get(),
-                                           imaginary.get(), kFlags));
-        inverse.reset(Fftw<T>::planInverse(1, &dimension, 0, nullptr, real.get(), imaginary.get(),
-                                           signal.get(), kFlags));
+        forward.reset(Fftw<T>::planForward(static_cast<int>(length), signal.get(), bins, kFlags));
+        inverse.reset(Fftw<T>::planInverse(static_cast<int>(length), bins, signal.get(), kFlags));
     }
 
     size_t length;
     hwy::AlignedFreeUniquePtr<T[]> signal;
     hwy::AlignedFreeUniquePtr<T[]> real;
     hwy::AlignedFreeUniquePtr<T[]> imaginary;
+    hwy::AlignedFreeUniquePtr<T[]> spectrum; ///< FFTW's own layout
     Plan<T> forward;
     Plan<T> inverse;
 };
@@ -110,9 +112,23 @@ std::span<T> RealDft<T>::imaginary() {
 template <typename T>
 void RealDft<T>::forward() {
     Fftw<T>::execute(mPlans->forward.get());
+    const T* parts = mPlans->spectrum.get();
+    T* re = mPlans->real.get();
+    T* im = mPlans->imaginary.get();
+    for (size_t k = 0; k < bins(); ++k) {
+        re[k] = parts[2 * k];
+        im[k] = parts[2 * k + 1];
+    }
 }
 template <typename T>
 void RealDft<T>::inverse() {
+    T* parts = mPlans->spectrum.get();
+    const T* re = mPlans->real.get();
+    const T* im = mPlans->imaginary.get();
+    for (size_t k = 0; k < bins(); ++k) {
+        parts[2 * k] = re[k];
+        parts[2 * k + 1] = im[k];
+    }
     Fftw<T>::execute(mPlans->inverse.get());
 }
 

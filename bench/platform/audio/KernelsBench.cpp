@@ -1,4 +1,5 @@
 #include "platform/audio/Biquad.h"
+#include "platform/audio/RealDft.h"
 #include "platform/audio/Vector.h"
 
 #include "tests/support/Signals.h"
@@ -64,6 +65,20 @@ void biquadCascade(benchmark::State& state) {
 }
 BENCHMARK(biquadCascade<float>)->ArgNames({"lanes", "sections"})->ArgsProduct({{1, 4}, {1}});
 BENCHMARK(biquadCascade<double>)->ArgNames({"lanes", "sections"})->ArgsProduct({{1, 2, 4}, {1, 2, 4, 8}});
+
+/// A transform there and back, as a segment of fast convolution costs.
+template <typename T>
+void realTransforms(benchmark::State& state) {
+    vec::RealDft<T> dft(state.range(0));
+    std::ranges::copy(test::noise<T>(dft.length()), dft.signal().begin());
+    for (auto _ : state) {
+        dft.forward();
+        dft.inverse();
+        benchmark::DoNotOptimize(dft.signal().data());
+    }
+}
+BENCHMARK(realTransforms<float>)->ArgName("length")->Arg(64)->Arg(128)->Arg(256);
+BENCHMARK(realTransforms<double>)->ArgName("length")->Arg(128);
 
 } // namespace
 } // namespace qlm

@@ -38,6 +38,7 @@ void QLMNDitherDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn
     mRequantisers.clear();
     for (uint32_t ch = 0; ch < numChIn; ++ch)
         mRequantisers.emplace_back(maxFrames, mShapingFilter->length());
+    mShapedChannels.reserve(numChIn);
 }
 
 void QLMNDitherDSP::process(const QLMAudioBuffer<float>& in, QLMAudioBuffer<float>& out, uint32_t frames,
@@ -88,14 +89,18 @@ void QLMNDitherDSP::process_decimation(Block& block, uint32_t from, uint32_t fra
     const bool shaping = mParams.choice<NoiseShaping>(kNoiseShaping) != NoiseShaping::kNone &&
                          mParams.choice<DitherAmount>(kDitherAmount) != DitherAmount::kNone;
     mNoise->process(mNoiseBuffer, frames - from, false);
+    std::vector<QLMRequantiser::Channel>& channels = mShapedChannels;
+    channels.clear();
     for (uint32_t ch = 0; ch < block.numChannels(); ++ch) {
         const auto samples = block.channel(ch, frames).subspan(from);
         const auto noise = mNoiseBuffer.channel(ch, frames - from);
         if (shaping)
-            mRequantisers[ch].shape(samples, noise);
+            channels.push_back({mRequantisers[ch], samples, noise});
         else
             mRequantisers[ch].round(samples, noise);
     }
+    if (!channels.empty())
+        QLMRequantiser::shape(channels);
 }
 
 } // namespace qlm::ndither

@@ -42,7 +42,8 @@ private:
     std::optional<QLMNoise<double>> mNoise;
     std::optional<QLMAutoBlanker> mBlanker;
     std::optional<QLMShapingFilter> mShapingFilter;
-    std::vector<QLMRequantiser> mRequantisers; ///< by channel
+    std::vector<QLMRequantiser> mRequantisers;            ///< by channel
+    std::vector<QLMRequantiser::Channel> mShapedChannels; ///< room for a block's
 };
 
 } // namespace qlm::ndither

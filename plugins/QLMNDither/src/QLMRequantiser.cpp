@@ -14,28 +14,36 @@ namespace {
 /// is the quickest way, and differs from std::round only at exact halves, which dither all but rules out.
 constexpr double kRoundingBias = 0x1.8p52;
 
-uint32_t piecesAfterFirstSegment(size_t filterLength) {
-    const size_t segment = QLMRequantiser::kSegment;
-    return static_cast<uint32_t>(filterLength > segment ? (filterLength - 1) / segment : 0);
+bool isDirectFor(size_t filterLength) {
+    return filterLength <= QLMRequantiser::kMostDirectTaps;
+}
+
+size_t headOrderFor(size_t filterLength) {
+    return isDirectFor(filterLength) ? filterLength - 1 : QLMRequantiser::kSegment - 1;
+}
+
+uint32_t piecesFor(size_t filterLength) {
+    return isDirectFor(filterLength) ? 0
+                                     : static_cast<uint32_t>((filterLength - 1) / QLMRequantiser::kSegment);
 }
 
 } // namespace
 
 QLMRequantiser::Filter::Filter(std::span<const double> taps)
-    : mTaps(taps.begin(), taps.end()), mHead(kChunk - 1 + kHeadOrder),
-      mPartitions(kSegment, piecesAfterFirstSegment(taps.size())) {
+    : mTaps(taps.begin(), taps.end()), mHead(kChunk - 1 + headOrderFor(taps.size())),
+      mPartitions(kSegment, piecesFor(taps.size())) {
     QLM_ASSERT(taps.size() >= kChunk);
-    const auto head = taps.subspan(1, std::min(taps.size() - 1, kHeadOrder));
-    std::ranges::copy(head, mHead.rbegin());
-    if (taps.size() > kSegment) {
+    std::ranges::copy(taps.subspan(1, headOrderFor(taps.size())), mHead.rbegin());
+    if (!isDirectFor(taps.size())) {
         vec::RealDft<double> dft(2 * kSegment);
         mPartitions.setTaps(taps.subspan(kSegment), dft);
     }
 }
 
 QLMRequantiser::QLMRequantiser(uint32_t maxFrames, size_t filterLength)
-    : mOrder(filterLength - 1), mErrorHistory(kKeep + maxFrames),
-      mSpectra(kSegment, std::max(piecesAfterFirstSegment(filterLength), 1u)), mFromFar(kSegment) {
+    : mOrder(filterLength - 1), mHeadOrder(headOrderFor(filterLength)),
+      mKeep(isDirectFor(filterLength) ? mHeadOrder : 2 * kSegment), mErrorHistory(mKeep + maxFrames),
+      mSpectra(kSegment, std::max(piecesFor(filterLength), 1u)), mFromFar(kSegment) {
     QLM_ASSERT(filterLength >= kChunk);
 }
 
@@ -50,61 +58,95 @@ void QLMRequantiser::round(std::span<double> samples, std::span<const double> no
     for (size_t i = 0; i < samples.size(); ++i) {
         const double wanted = samples[i];
         samples[i] = std::round((wanted + noise[i]) * stepsPerUnit) * mStep;
-        mErrorHistory[kKeep - 1] = samples[i] - wanted;
+        mErrorHistory[mKeep - 1] = samples[i] - wanted;
     }
 }
 
 void QLMRequantiser::shape(std::span<double> samples, std::span<const double> noise) {
-    QLM_ASSERT(mFilter);
-    double* const history = mErrorHistory.data() + kKeep; // where this block's errors go
-    for (size_t first = 0; first < samples.size();) {
-        if (mPhase == 0)
-            startSegment(history + first);
-        else if (mFromFarIsStale)
-            mSpectra.convolve(mFilter->mPartitions, mFromFar, mDft);
-        mFromFarIsStale = false;
+    const Channel channel{*this, samples, noise};
+    shape(std::span(&channel, 1));
+}
 
-        const size_t count = std::min({kChunk, samples.size() - first, size_t{kSegment - mPhase}});
-        shapeChunk(samples.subspan(first, count), &noise[first], history + first, &mFromFar[mPhase]);
-        mPhase = (mPhase + count) % kSegment;
+void QLMRequantiser::shape(std::span<const Channel> channels) {
+    const QLMRequantiser& lead = channels[0].requantiser;
+    const size_t frames = channels[0].samples.size();
+    for (const Channel& channel : channels) {
+        QLM_ASSERT(channel.requantiser.mFilter && channel.samples.size() == frames);
+        QLM_ASSERT(channel.requantiser.mHeadOrder == lead.mHeadOrder &&
+                   channel.requantiser.mPhase == lead.mPhase);
+    }
+
+    // In chunks that do not cross from one segment into the next.
+    std::array<Lane, 2> lanes;
+    for (size_t first = 0; first < frames;) {
+        size_t count = std::min(kChunk, frames - first);
+        if (!lead.isDirect())
+            count = std::min(count, size_t{kSegment - lead.mPhase});
+        for (size_t ch = 0; ch < channels.size(); ch += lanes.size()) {
+            const size_t together = std::min(lanes.size(), channels.size() - ch);
+            for (size_t lane = 0; lane < together; ++lane)
+                lanes[lane] = channels[ch + lane].requantiser.startChunk(channels[ch + lane], first, count);
+            if (together == 2)
+                shapeChunk<2>(lanes, count);
+            else
+                shapeChunk<1>(lanes, count);
+        }
+        for (const Channel& channel : channels)
+            channel.requantiser.mPhase = (channel.requantiser.mPhase + count) % kSegment;
         first += count;
     }
 
-    const std::span all(mErrorHistory);
-    vec::copy(all.first(kKeep), all.subspan(samples.size(), kKeep));
+    for (const Channel& channel : channels) {
+        const std::span all(channel.requantiser.mErrorHistory);
+        vec::copy(all.first(channel.requantiser.mKeep), all.subspan(frames, channel.requantiser.mKeep));
+    }
 }
 
-/// The segment that ended at `segmentEnd` joins the spectra, which then give what every error before it adds
-/// to the segment that starts.
-void QLMRequantiser::startSegment(const double* segmentEnd) {
-    mSpectra.push({segmentEnd - 2 * kSegment, 2 * kSegment}, mDft);
-    mSpectra.convolve(mFilter->mPartitions, mFromFar, mDft);
+/// Works out what the errors from before the chunk `count` samples from `first` on add to each of its
+/// samples. The filter slides along the errors, not they along it, so the results come last sample first.
+QLMRequantiser::Lane QLMRequantiser::startChunk(const Channel& channel, size_t first, size_t count) {
+    Lane lane{.samples = &channel.samples[first],
+              .noise = &channel.noise[first],
+              .history = mErrorHistory.data() + mKeep + first,
+              .fromFar = mFromFar.data(),
+              .tapsEnd = mFilter->mHead.data() + mFilter->mHead.size(),
+              .bias = kRoundingBias * mStep};
+    if (!isDirect()) {
+        if (mPhase == 0)
+            mSpectra.push({lane.history - 2 * kSegment, 2 * kSegment}, mDft);
+        if (mPhase == 0 || mFromFarIsStale)
+            mSpectra.convolve(mFilter->mPartitions, mFromFar, mDft);
+        mFromFarIsStale = false;
+        lane.fromFar += mPhase;
+    }
+
+    const size_t unused = kChunk - count;
+    vec::convolve(std::span(lane.fromBefore).subspan(unused), std::span(mFilter->mHead).subspan(unused),
+                  {lane.history - mHeadOrder, mHeadOrder});
+    return lane;
 }
 
-/// `history` is where the chunk's errors go, after those of before. The filter slides along the errors, not
-/// they along it, so the results come last sample first.
-void QLMRequantiser::shapeChunk(std::span<double> samples, const double* noise, double* history,
-                                const double* fromFar) const {
-    std::array<double, kChunk> fromBefore;
-    const size_t unused = kChunk - samples.size();
-    vec::convolve(std::span(fromBefore).subspan(unused), std::span(mFilter->mHead).subspan(unused),
-                  {history - kHeadOrder, kHeadOrder});
-
-    const double bias = kRoundingBias * mStep;
-    const double* tapsEnd = mFilter->mHead.data() + mFilter->mHead.size();
-    std::array<double, kChunk> errors;
+/// Feeds back the errors made within a chunk, one by one, for kLanes channels at once: while one channel
+/// waits for a rounding, the other's runs.
+template <size_t kLanes>
+void QLMRequantiser::shapeChunk(std::array<Lane, 2>& lanes, size_t count) {
+    std::array<std::array<double, kChunk>, kLanes> errors;
 #pragma GCC unroll kChunk
     for (size_t i = 0; i < kChunk; ++i) {
-        if (i == samples.size())
+        if (i == count)
             return;
-        double wanted = samples[i] + fromBefore[kChunk - 1 - i] + fromFar[i];
+#pragma GCC unroll 2
+        for (size_t c = 0; c < kLanes; ++c) {
+            const Lane& lane = lanes[c];
+            double wanted = lane.samples[i] + lane.fromBefore[kChunk - 1 - i] + lane.fromFar[i];
 #pragma GCC unroll kChunk
-        for (size_t age = i; age > 0; --age)
-            wanted += *(tapsEnd - age) * errors[i - age];
+            for (size_t age = i; age > 0; --age)
+                wanted += *(lane.tapsEnd - age) * errors[c][i - age];
 
-        const double rounded = (wanted + noise[i] + bias) - bias;
-        samples[i] = rounded;
-        history[i] = errors[i] = rounded - wanted;
+            const double rounded = (wanted + lane.noise[i] + lane.bias) - lane.bias;
+            lane.samples[i] = rounded;
+            lane.history[i] = errors[c][i] = rounded - wanted;
+        }
     }
 }
 

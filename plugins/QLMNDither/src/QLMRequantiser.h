@@ -2,6 +2,7 @@
 
 #include "externals/GenericAudio/QLMSpectralHistory.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,9 +13,11 @@ namespace qlm::ndither {
 /// samples that follow, so that output minus input is the error through an FIR filter. Nothing is clipped.
 class QLMRequantiser {
 public:
-    /// Errors of this age and more reach a sample through spectra, a segment at a time; the newer ones one
-    /// by one.
+    /// In a longer filter, errors of this age and more reach a sample through spectra, a segment at a time,
+    /// and the newer ones directly.
     static constexpr uint32_t kSegment = 64;
+    /// Up to this length every error is fed back directly, which at 48 kHz is quicker than the transforms.
+    static constexpr size_t kMostDirectTaps = 320;
 
     /// A shaping filter, ready for the requantiser of any channel.
     class Filter {
@@ -27,9 +30,9 @@ public:
     private:
         friend class QLMRequantiser;
         std::vector<double> mTaps;
-        /// The taps after the first of the first segment, last tap first, behind kChunk - 1 zeros.
+        /// The taps after the first that act directly, last tap first, behind kChunk - 1 zeros.
         std::vector<double> mHead;
-        QLMFIRPartitions<double> mPartitions; ///< the taps from kSegment on
+        QLMFIRPartitions<double> mPartitions; ///< the others, from kSegment on
     };
 
     QLMRequantiser(uint32_t maxFrames, size_t filterLength);
@@ -43,28 +46,50 @@ public:
     void round(std::span<double> samples, std::span<const double> noise);
     void shape(std::span<double> samples, std::span<const double> noise);
 
-    void forgetLastError() { mErrorHistory[kKeep - 1] = 0; }
+    /// A requantiser with the samples and noise of one channel.
+    struct Channel {
+        QLMRequantiser& requantiser;
+        std::span<double> samples;
+        std::span<const double> noise;
+    };
+    /// Shapes several channels of one block, which is quicker than one after another. Their requantisers
+    /// have filters of one length, and have shaped as many samples.
+    static void shape(std::span<const Channel> channels);
+
+    void forgetLastError() { mErrorHistory[mKeep - 1] = 0; }
 
 private:
     /// The errors from before a chunk reach all of its samples in one convolution, off the path from one
     /// sample to the next. Only the errors made within it are fed back one by one, from registers.
     static constexpr size_t kChunk = 16;
-    static constexpr size_t kHeadOrder = kSegment - 1;
-    /// The errors kept from one block to the next: two segments for the spectra, which covers the head's.
-    static constexpr size_t kKeep = 2 * kSegment;
 
-    void startSegment(const double* segmentEnd);
-    void shapeChunk(std::span<double> samples, const double* noise, double* history,
-                    const double* fromFar) const;
+    /// A chunk of one channel, ready to shape.
+    struct Lane {
+        double* samples;
+        const double* noise;
+        double* history; ///< where its errors go, after those of before
+        const double* fromFar;
+        const double* tapsEnd;
+        double bias;
+        std::array<double, kChunk> fromBefore;
+    };
 
-    size_t mOrder; ///< how many errors are fed back
+    [[nodiscard]] bool isDirect() const { return mHeadOrder == mOrder; }
+    [[nodiscard]] Lane startChunk(const Channel& channel, size_t first, size_t count);
+    template <size_t kLanes>
+    static void shapeChunk(std::array<Lane, 2>& lanes, size_t count);
+
+    size_t mOrder;     ///< how many errors are fed back
+    size_t mHeadOrder; ///< how many directly
+    /// The errors kept from one block to the next: those fed back directly, and two segments for the spectra.
+    size_t mKeep;
     double mStep = 1;
     const Filter* mFilter = nullptr;
-    /// The last kKeep errors, oldest first, then room for those of a block.
+    /// The last mKeep errors, oldest first, then room for those of a block.
     std::vector<double> mErrorHistory;
     vec::RealDft<double> mDft{2 * kSegment};
     QLMSpectralHistory<double> mSpectra;
-    std::vector<double> mFromFar; ///< what the errors a segment old and more add to the present segment
+    std::vector<double> mFromFar; ///< what the errors fed back through spectra add to the present segment
     uint32_t mPhase = 0;          ///< samples shaped of the present segment
     bool mFromFarIsStale = false;
 };

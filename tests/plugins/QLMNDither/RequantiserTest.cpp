@@ -26,9 +26,14 @@ struct PlainRequantiser {
     }
 };
 
-TEST(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
+class Requantiser : public testing::TestWithParam<size_t> {};
+
+/// Filters as long as at 48 kHz, all fed back directly, and as at 192 kHz, most of them through spectra.
+TEST_P(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
     // Taps this small keep the rounding of the sums from growing on its way round the loop.
-    const std::array taps{noise<double>(300, 0.02, 1), noise<double>(300, 0.02, 2)};
+    const size_t length = GetParam();
+    const double size = 0.02 * std::sqrt(300.0 / double(length));
+    const std::array taps{noise<double>(length, size, 1), noise<double>(length, size, 2)};
     const std::array filters{ndither::QLMRequantiser::Filter(taps[0]),
                              ndither::QLMRequantiser::Filter(taps[1])};
     PlainRequantiser plain{taps[0]};
@@ -56,6 +61,8 @@ TEST(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
         ASSERT_EQ(samples, expected) << frames << " frames";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, Requantiser, testing::Values(300, 1200));
 
 } // namespace
 } // namespace qlm::test
