@@ -8,18 +8,6 @@
 
 namespace qlm {
 
-namespace {
-
-bool isFlat(std::span<const double> curveDb) {
-    constexpr double kFlatSumDb = 1;
-    double sum = 0;
-    for (size_t i = 0; i < curveDb.size() && sum < kFlatSumDb; ++i)
-        sum += std::abs(curveDb[i]);
-    return sum < kFlatSumDb;
-}
-
-} // namespace
-
 template <typename T>
 void QLMFAMEQ<T>::init(uint32_t maxFrames, double sampleRate, uint32_t numCh, uint32_t firLength,
                        double trimThreshold) {
@@ -52,11 +40,17 @@ void QLMFAMEQ<T>::calcCurveWithKnownFreqs(std::span<const double> curveDb, bool 
     const size_t length = curveDb.size();
     QLM_ASSERT(length == mFIRLengthHalf);
 
-    mPending = isFlat(curveDb) ? Pending::kFlat : Pending::kCurve;
+    mPending = QLMFIRDesigner<T>::isFlat(curveDb) ? Pending::kFlat : Pending::kCurve;
     if (mPending == Pending::kCurve)
         std::ranges::copy(curveDb, mWaitingCurve.begin());
     if (immediate)
         moveNewFirIntoPlace(false);
+}
+
+template <typename T>
+void QLMFAMEQ<T>::requestCurve(QLMCurveMaker& maker) {
+    mPending = Pending::kMade;
+    mMaker = &maker;
 }
 
 template <typename T>
@@ -81,8 +75,13 @@ void QLMFAMEQ<T>::dropDesign() {
 
 template <typename T>
 void QLMFAMEQ<T>::designWaiting(Kernel& kernel) {
+    if (mPending == Pending::kMade) {
+        mMaker->keepSettings();
+        mMaker->makeCurve(mWaitingCurve);
+        mPending = QLMFIRDesigner<T>::isFlat(mWaitingCurve) ? Pending::kFlat : Pending::kCurve;
+    }
     if (mPending == Pending::kFlat)
-        kernel.setIdentity(mCenteredIdentity ? mFIRLengthHalf : 0);
+        kernel.setIdentity(flatDelay());
     else
         mDesigner->design(mWaitingCurve, kernel);
     mPending = Pending::kNothing;
@@ -116,11 +115,16 @@ void QLMFAMEQ<T>::takeUpDesign() {
 
 template <typename T>
 void QLMFAMEQ<T>::requestDesign() {
-    if (mPending == Pending::kCurve && mDesigner->isIdle()) {
+    if ((mPending != Pending::kCurve && mPending != Pending::kMade) || !mDesigner->isIdle())
+        return;
+    if (mPending == Pending::kMade) {
+        mMaker->keepSettings();
+        mDesigner->request(*mMaker, flatDelay());
+    } else {
         mDesigner->request(mWaitingCurve);
-        mPending = Pending::kNothing;
-        mDesignIsStale = false;
     }
+    mPending = Pending::kNothing;
+    mDesignIsStale = false;
 }
 
 template <typename T>

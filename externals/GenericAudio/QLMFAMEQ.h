@@ -39,6 +39,9 @@ public:
     /// Takes a curve in dB, to fade in from a coming block or, if `immediate`, to switch to now, designing
     /// it on this thread. One whose magnitudes sum to less than 1 dB counts as flat.
     void calcCurveWithKnownFreqs(std::span<const double> curveDb, bool immediate = false);
+    /// Takes a curve that `maker` is to work out, on the background queue, as it designs it. The maker
+    /// outlives the equaliser.
+    void requestCurve(QLMCurveMaker& maker);
     /// Designs a waiting curve on this thread and puts it to use, unless a crossfade is running.
     void moveNewFirIntoPlace(bool crossfade);
 
@@ -55,13 +58,14 @@ public:
 private:
     using Kernel = typename QLMFIRFilter<T>::kernelStruct;
 
-    enum class Pending { kNothing, kFlat, kCurve };
+    enum class Pending { kNothing, kFlat, kCurve, kMade };
 
     void filter(QLMAudioBuffer<T>& block, uint32_t frames, bool startsBlock);
     void takeUpDesign();
     void requestDesign();
     void startCrossfade();
     void designWaiting(Kernel& kernel);
+    [[nodiscard]] uint32_t flatDelay() const { return mCenteredIdentity ? mFIRLengthHalf : 0; }
     void dropDesign();
 
     uint32_t mFIRLengthHalf = 0;
@@ -69,6 +73,7 @@ private:
 
     Pending mPending = Pending::kNothing;
     std::vector<double> mWaitingCurve;
+    QLMCurveMaker* mMaker = nullptr; ///< of a waiting curve to be made
     std::unique_ptr<QLMFIRDesigner<T>> mDesigner;
     bool mDesignIsStale = false; ///< something newer has been put to use since it was requested
     bool mHeard = false;         ///< audio has been filtered since `init` or `reset`

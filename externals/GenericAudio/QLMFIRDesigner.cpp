@@ -2,15 +2,25 @@
 
 #include "platform/system/Assert.h"
 
+#include <cmath>
 #include <thread>
 
 namespace qlm {
 
 template <typename T>
 QLMFIRDesigner<T>::QLMFIRDesigner(const QLMFIRFilter<T>& filter, uint32_t firLength, double trimThreshold)
-    : mTrimThreshold(trimThreshold), mFR2FIR(firLength), mDesign(mFR2FIR.length()), mDft(filter.makeDft()),
-      mResult(filter.makeKernel()) {
+    : mTrimThreshold(trimThreshold), mFR2FIR(firLength), mMadeCurve(mFR2FIR.length() / 2),
+      mDesign(mFR2FIR.length()), mDft(filter.makeDft()), mResult(filter.makeKernel()) {
     mTask.emplace([this] { designRequested(); });
+}
+
+template <typename T>
+bool QLMFIRDesigner<T>::isFlat(std::span<const double> curveDb) {
+    constexpr double kFlatSumDb = 1;
+    double sum = 0;
+    for (size_t i = 0; i < curveDb.size() && sum < kFlatSumDb; ++i)
+        sum += std::abs(curveDb[i]);
+    return sum < kFlatSumDb;
 }
 
 template <typename T>
@@ -25,6 +35,16 @@ template <typename T>
 void QLMFIRDesigner<T>::request(std::span<const double> curveDb) {
     QLM_ASSERT(isIdle());
     mFR2FIR.setCurveDb(curveDb);
+    mMaker = nullptr;
+    mState.store(State::kDesigning, std::memory_order_release);
+    mTask->enqueue();
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::request(QLMCurveMaker& maker, uint32_t flatDelay) {
+    QLM_ASSERT(isIdle());
+    mMaker = &maker;
+    mFlatDelay = flatDelay;
     mState.store(State::kDesigning, std::memory_order_release);
     mTask->enqueue();
 }
@@ -33,6 +53,15 @@ template <typename T>
 void QLMFIRDesigner<T>::designRequested() {
     if (mState.load(std::memory_order_acquire) != State::kDesigning)
         return;
+    if (mMaker) {
+        mMaker->makeCurve(mMadeCurve);
+        if (isFlat(mMadeCurve)) {
+            mResult.setIdentity(mFlatDelay);
+            mState.store(State::kDone, std::memory_order_release);
+            return;
+        }
+        mFR2FIR.setCurveDb(mMadeCurve);
+    }
     mFR2FIR.calc(mDesign);
     mResult.setTaps(mDesign, mTrimThreshold, mDft);
     mState.store(State::kDone, std::memory_order_release);

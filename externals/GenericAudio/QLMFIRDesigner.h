@@ -1,5 +1,6 @@
 #pragma once
 
+#include "externals/GenericAudio/QLMCurveMaker.h"
 #include "externals/GenericAudio/QLMFIRFilter.h"
 #include "externals/GenericAudio/QLMFR2FIR.h"
 #include "platform/system/BackgroundQueue.h"
@@ -20,11 +21,16 @@ public:
     QLMFIRDesigner(const QLMFIRDesigner&) = delete;
     QLMFIRDesigner& operator=(const QLMFIRDesigner&) = delete;
 
+    /// Whether the magnitudes of a curve in dB sum to less than 1 dB, which is as good as no curve at all.
+    [[nodiscard]] static bool isFlat(std::span<const double> curveDb);
+
     /// Designs on the calling thread, which must not find a design on the queue.
     void design(std::span<const double> curveDb, Kernel& kernel);
 
     /// Starts designing on the background queue. Only when idle.
     void request(std::span<const double> curveDb);
+    /// The same for a curve that `maker` works out there first; a flat one gives a delay of `flatDelay`.
+    void request(QLMCurveMaker& maker, uint32_t flatDelay);
     [[nodiscard]] bool isIdle() const { return mState.load(std::memory_order_acquire) == State::kIdle; }
     [[nodiscard]] bool isDone() const { return mState.load(std::memory_order_acquire) == State::kDone; }
     /// What the last request made, once it is done; the caller may swap it for a kernel of its own.
@@ -41,7 +47,10 @@ private:
     void designRequested();
 
     double mTrimThreshold;
-    QLMFR2FIR<double> mFR2FIR; ///< holds the requested curve
+    QLMFR2FIR<double> mFR2FIR;       ///< holds the requested curve
+    QLMCurveMaker* mMaker = nullptr; ///< of the requested curve, if it is still to be made
+    uint32_t mFlatDelay = 0;
+    std::vector<double> mMadeCurve;
     std::vector<double> mDesign;
     vec::RealDft<T> mDft;
     Kernel mResult;

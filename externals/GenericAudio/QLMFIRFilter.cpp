@@ -11,25 +11,26 @@ namespace qlm {
 
 namespace {
 
-/// Below this many segments a kernel is cheaper applied directly: the fast convolution pays two transforms
-/// a segment before it saves anything.
-constexpr uint32_t kDirectSegments = 2;
-constexpr uint32_t kMinSegment = 32;
-constexpr uint32_t kMaxSegment = 256;
+/// Up to this many taps a kernel is cheaper applied directly: fast convolution pays two transforms a segment,
+/// as much as some hundreds of taps cost, before it saves anything.
+constexpr uint32_t kMostDirectTaps = 512;
+/// Shorter segments cost more in transforms, longer ones more in direct taps.
+constexpr uint32_t kMinSegment = 64;
+constexpr uint32_t kMaxSegment = 128;
 
 } // namespace
 
 template <typename T>
 uint32_t QLMFIRFilter<T>::segmentFor(uint32_t length) {
     // A segment of about the square root of twice the length balances the direct taps against the products
-    // of spectra, of which there are length / segment a bin.
-    const auto balanced = std::bit_floor(static_cast<uint32_t>(std::sqrt(2.0 * length)));
+    // of spectra, of which there are length / segment a bin, within the bounds that the transforms set.
+    const auto balanced = std::bit_floor(static_cast<uint32_t>(std::sqrt(8.0 * length)));
     return std::clamp(balanced, kMinSegment, kMaxSegment);
 }
 
 template <typename T>
 QLMFIRFilter<T>::kernelStruct::kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment)
-    : mSegment(segment), mTaps(length), mReversed(std::min(length, kDirectSegments * segment)),
+    : mSegment(segment), mTaps(length), mReversed(std::min(length, std::max(kMostDirectTaps, segment))),
       mPartitions(segment, length / segment), mAhead(numCh, segment) {
     setIdentity(0);
 }
@@ -61,7 +62,7 @@ void QLMFIRFilter<T>::kernelStruct::setTaps(std::span<const double> taps, double
     mDelay = 0;
 
     const std::span active = std::span(mTaps).first(mActiveLength);
-    const bool direct = mActiveLength <= kDirectSegments * mSegment;
+    const bool direct = mActiveLength <= std::max(kMostDirectTaps, mSegment);
     mDirectLength = direct ? mActiveLength : mSegment;
     std::copy_n(active.rbegin() + (mActiveLength - mDirectLength), mDirectLength, mReversed.begin());
     if (direct)
@@ -84,7 +85,8 @@ QLMFIRFilter<T>::QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t lengt
       // With room for a second length, the past moves to the front once in many short blocks, not in each.
       mHistory(numCh, mKeep + std::max(mKeep, maxFrames)), mWrite(mKeep),
       mSpectra(numCh, QLMSpectralHistory<T>(mSegment, maxPieces())),
-      mDft(std::make_unique<vec::RealDft<T>>(2 * size_t{mSegment})) {}
+      mDft(std::make_unique<vec::RealDft<T>>(2 * size_t{mSegment})),
+      mKeepsSpectra(length > std::max(kMostDirectTaps, mSegment)) {}
 
 template <typename T>
 typename QLMFIRFilter<T>::kernelStruct QLMFIRFilter<T>::makeKernel() const {
@@ -95,13 +97,9 @@ template <typename T>
 void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kernelStruct& kernel,
                               QLMAudioBuffer<T>& out, kernelStruct* second, QLMAudioBuffer<T>* secondOut) {
     QLM_ASSERT(in.numChannels() >= mNumCh && (second == nullptr) == (secondOut == nullptr));
-    const bool spectraWanted = kernel.isPartitioned() || (second && second->isPartitioned());
-    if (spectraWanted && mSpectraSegment != mSegmentCount)
-        rebuildSpectra();
-
     for (uint32_t offset = 0; offset < frames;) {
         if (mPhase == 0)
-            startSegment(spectraWanted);
+            startSegment();
         const uint32_t piece = std::min(frames - offset, mSegment - mPhase);
         append(in, offset, piece);
         applyTo(kernel, out, offset, piece);
@@ -113,26 +111,15 @@ void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kern
     }
 }
 
-/// At a segment's first sample, the segment that has just ended joins the spectra, if they are wanted.
+/// At a segment's first sample the segment that has just ended joins the spectra. They are kept while no
+/// kernel needs them too, so that one that does can start at any sample for the price of one segment's work.
 template <typename T>
-void QLMFIRFilter<T>::startSegment(bool spectraWanted) {
+void QLMFIRFilter<T>::startSegment() {
     ++mSegmentCount;
-    if (!spectraWanted)
+    if (!mKeepsSpectra)
         return;
     for (uint32_t ch = 0; ch < mNumCh; ++ch)
         mSpectra[ch].push(mHistory.channel(ch, mWrite).last(2 * mSegment), *mDft);
-    mSpectraSegment = mSegmentCount;
-}
-
-/// Brings the spectra up to date from the history, after a time with no partitioned kernel.
-template <typename T>
-void QLMFIRFilter<T>::rebuildSpectra() {
-    const uint32_t segmentEnd = mWrite - mPhase;
-    for (uint32_t ch = 0; ch < mNumCh; ++ch) {
-        for (uint32_t age = maxPieces(); age-- > 0;)
-            mSpectra[ch].push(mHistory.channel(ch, segmentEnd - age * mSegment).last(2 * mSegment), *mDft);
-    }
-    mSpectraSegment = mSegmentCount;
 }
 
 template <typename T>
@@ -152,7 +139,6 @@ template <typename T>
 void QLMFIRFilter<T>::catchUp(kernelStruct& kernel) {
     if (!kernel.isPartitioned() || kernel.mAheadSegment == mSegmentCount)
         return;
-    QLM_ASSERT(mSpectraSegment == mSegmentCount);
     for (uint32_t ch = 0; ch < mNumCh; ++ch)
         mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft);
     kernel.mAheadSegment = mSegmentCount;
@@ -183,7 +169,7 @@ void QLMFIRFilter<T>::clear() {
     for (QLMSpectralHistory<T>& spectra : mSpectra)
         spectra.clear();
     // What kernels have worked out ahead was of the input now forgotten.
-    mSpectraSegment = ++mSegmentCount;
+    ++mSegmentCount;
 }
 
 template class QLMFIRFilter<float>;

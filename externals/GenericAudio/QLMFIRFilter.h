@@ -70,9 +70,8 @@ public:
 
 private:
     void append(const QLMAudioBuffer<T>& in, uint32_t offset, uint32_t frames);
-    void startSegment(bool spectraWanted);
+    void startSegment();
     void catchUp(kernelStruct& kernel);
-    void rebuildSpectra();
     void applyTo(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
     /// Of a kernel of the filter's length, after its first segment.
     [[nodiscard]] uint32_t maxPieces() const { return std::max(mLength / mSegment, 2u) - 1; }
@@ -85,9 +84,9 @@ private:
     uint32_t mWrite = 0; ///< where the next sample goes
     uint32_t mPhase = 0; ///< samples taken in of the present segment
     uint64_t mSegmentCount = 0;
-    uint64_t mSpectraSegment = 0;                ///< the segment for which mSpectra are up to date
     std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
     std::unique_ptr<vec::RealDft<T>> mDft;
+    bool mKeepsSpectra = false; ///< whether a kernel could need them
 };
 
 } // namespace qlm

@@ -9,4 +9,10 @@ namespace qlm {
     return lengthAt48k * (sampleRate <= 48000 ? 1 : sampleRate <= 96000 ? 2 : 4);
 }
 
+/// How many samples a gliding filter holds each design: one up to 48 kHz, and more above, so that a glide
+/// costs as many designs a second at every rate.
+[[nodiscard]] constexpr uint32_t glideDesignInterval(double sampleRate) {
+    return firLengthFor(sampleRate, 1);
+}
+
 } // namespace qlm

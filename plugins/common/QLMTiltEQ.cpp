@@ -3,7 +3,7 @@
 namespace qlm {
 
 QLMTiltEQ::QLMTiltEQ(uint32_t maxFrames, double sampleRate, uint32_t numCh, uint32_t firLength)
-    : mLoudness(firLength / 2, sampleRate), mCurveDb(firLength / 2) {
+    : mLoudness(firLength / 2, sampleRate), mPassband(firLength / 2) {
     mFilter.init(maxFrames, sampleRate, numCh, firLength);
 }
 
@@ -12,13 +12,25 @@ bool QLMTiltEQ::wantsCurve(bool changed) {
     return mIsStale && !mFilter.isCrossfading();
 }
 
-void QLMTiltEQ::setCurve(const QLMTiltCurve& curve, QLMLoudnessMode mode, std::span<const double> passband) {
-    curve.evaluate(mCurveDb, frequencies());
-    mCurveDb.front() = 0;
-    vec::add(mCurveDb, mCurveDb,
-             curve.offsetDb(mode, [&] { return mLoudness.offsetDb(mCurveDb, passband); }));
-    mFilter.calcCurveWithKnownFreqs(mCurveDb);
+void QLMTiltEQ::setCurve(const Settings& settings) {
+    mWanted = settings;
+    mFilter.requestCurve(*this);
     mIsStale = false;
+}
+
+void QLMTiltEQ::keepSettings() {
+    mKept = mWanted;
+    keepPassbandSettings();
+}
+
+void QLMTiltEQ::makeCurve(std::span<double> curveDb) {
+    const QLMTiltCurve curve(mKept.gainDb, mKept.lowHertz, mKept.highHertz);
+    curve.evaluate(curveDb, frequencies());
+    curveDb.front() = 0;
+    vec::add(curveDb, curveDb, curve.offsetDb(mKept.mode, [&] {
+        return mLoudness.offsetDb(curveDb, passband(mPassband) ? std::span<const double>(mPassband)
+                                                               : std::span<const double>());
+    }));
 }
 
 } // namespace qlm

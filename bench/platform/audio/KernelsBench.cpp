@@ -66,6 +66,23 @@ void biquadCascade(benchmark::State& state) {
 BENCHMARK(biquadCascade<float>)->ArgNames({"lanes", "sections"})->ArgsProduct({{1, 4}, {1}});
 BENCHMARK(biquadCascade<double>)->ArgNames({"lanes", "sections"})->ArgsProduct({{1, 2, 4}, {1, 2, 4, 8}});
 
+/// Products of spectra as a segment of fast convolution sums them; an item is one complex multiply-add.
+void spectrumProducts(benchmark::State& state) {
+    const auto count = static_cast<size_t>(state.range(0));
+    const auto bins = static_cast<size_t>(state.range(1));
+    const size_t stride =
+        (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
+    const auto a = test::noise(2 * count * stride, 1, 1), b = test::noise(2 * count * stride, 1, 2);
+    std::vector<float> re(bins), im(bins);
+    for (auto _ : state) {
+        vec::sumSpectra(re, im, a, b, count, stride);
+        benchmark::DoNotOptimize(re.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
+}
+BENCHMARK(spectrumProducts)->ArgNames({"spectra", "bins"})->Args({7, 65})->Args({63, 129});
+
 /// A transform there and back, as a segment of fast convolution costs.
 template <typename T>
 void realTransforms(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "plugins/QLMUx40/src/QLMMonoBelow.h"
 
+#include "plugins/common/QLMFIRLength.h"
+
 #include "plugins/QLMUx40/commons/QLMUx40Parameters.h"
 
 #include <numbers>
@@ -19,7 +21,10 @@ constexpr double kListenQ = 0.35;
 
 QLMMonoBelow::QLMMonoBelow(uint32_t maxFrames, double sampleRate)
     : mMidFilter(1, 1, maxFrames, sampleRate), mSideFilter(1, 1, maxFrames, sampleRate),
-      mFiltered(2, maxFrames), mOnOff(maxFrames, sampleRate, kOnOffMs), mListenFade(maxFrames, sampleRate) {}
+      mFiltered(2, maxFrames), mOnOff(maxFrames, sampleRate, kOnOffMs), mListenFade(maxFrames, sampleRate) {
+    for (QLMBiquadS<double>* filter : {&mMidFilter, &mSideFilter})
+        filter->setCoefInterval(glideDesignInterval(sampleRate));
+}
 
 void QLMMonoBelow::process(const QLMParameterRecords& params, QLMAudioBuffer<double>& block,
                            uint32_t frames) {

@@ -140,8 +140,8 @@ void QLMUx40DSP::process_tiltEQ(Block& block, uint32_t frames) {
         const auto [gain, low, high, mode] = kTiltPids[ch];
         QLMTiltEQ& tilt = mStrips[ch]->tilt;
         if (tilt.wantsCurve(mParams.changed({gain, low, high, mode})))
-            tilt.setCurve({mParams.value(gain), mParams.value(low), mParams.value(high)},
-                          mParams.choice<QLMLoudnessMode>(mode));
+            tilt.setCurve({mParams.value(gain), mParams.value(low), mParams.value(high),
+                           mParams.choice<QLMLoudnessMode>(mode)});
         tilt.filter().performFir(block.channel(ch, frames));
     }
 }

@@ -1,5 +1,7 @@
 #include "plugins/QLMUx52/src/QLMCut.h"
 
+#include "plugins/common/QLMFIRLength.h"
+
 namespace qlm::ux52 {
 namespace {
 
@@ -28,7 +30,10 @@ QLMBiquadSType passing(bool lows) {
 QLMCut::QLMCut(const QLMCutShape& shape, uint32_t maxFrames, double sampleRate, uint32_t numCh)
     : mShape(shape), mResonance(1, numCh, maxFrames, sampleRate),
       mCascade(kMaxSections, numCh, maxFrames, sampleRate), mOnOff(maxFrames, sampleRate, kOnOffMs),
-      mListenFade(maxFrames, sampleRate), mFiltered(numCh, maxFrames) {}
+      mListenFade(maxFrames, sampleRate), mFiltered(numCh, maxFrames) {
+    for (QLMBiquadS<double>* filter : {&mResonance, &mCascade})
+        filter->setCoefInterval(glideDesignInterval(sampleRate));
+}
 
 void QLMCut::update(const QLMParameterRecords& params, uint32_t frames) {
     if (params.changed(mShape.listen))

@@ -19,9 +19,7 @@ void QLMUx52DSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, u
     QLMAbstractDSP::init(maxFrames, sampleRate, numChIn, numChOut, oversampling);
     mCutWork = QLMAudioBuffer<double>(numChOut, maxFrames);
     mDryCopy = QLMAudioBuffer<double>(numChOut, maxFrames);
-    mTiltEQ.emplace(maxFrames, sampleRate, numChOut, firLengthFor(sampleRate, kFIRLength));
-    mPassband.resize(mTiltEQ->frequencies().size());
-    mCutResponse.resize(mPassband.size());
+    mTiltEQ.emplace(mParams, maxFrames, sampleRate, numChOut, firLengthFor(sampleRate, kFIRLength));
     mHighCut.emplace(kHighCut, maxFrames, sampleRate, numChOut);
     mLowCut.emplace(kLowCut, maxFrames, sampleRate, numChOut);
     mOutputGainEaser = QLMEasingFloat<float>(maxFrames, sampleRate, kGainRampMs);
@@ -47,22 +45,10 @@ void QLMUx52DSP::process(const QLMAudioBuffer<float>& in, QLMAudioBuffer<float>&
 
 void QLMUx52DSP::process_tiltEQ(QLMAudioBuffer<float>& block, uint32_t frames) {
     if (mTiltEQ->wantsCurve(mParams.changed(kTiltPids)))
-        mTiltEQ->setCurve(
-            {mParams.value(kTiltGain), mParams.value(kTiltRangeLow), mParams.value(kTiltRangeHigh)},
-            mParams.choice<QLMLoudnessMode>(kTiltLoudnessMode), passband());
+        mTiltEQ->setCurve({mParams.value(kTiltGain), mParams.value(kTiltRangeLow),
+                           mParams.value(kTiltRangeHigh),
+                           mParams.choice<QLMLoudnessMode>(kTiltLoudnessMode)});
     mTiltEQ->filter().performFir(block, frames);
-}
-
-std::span<const double> QLMUx52DSP::passband() {
-    std::ranges::fill(mPassband, 1);
-    for (const QLMCutShape& cut : {kHighCut, kLowCut}) {
-        if (const double hertz = mParams.value(cut.frequency); cut.isOn(hertz)) {
-            cut.powerResponse(mCutResponse, mTiltEQ->frequencies(), hertz,
-                              QLMCutShape::order(mParams.value(cut.slope)));
-            vec::multiply(mPassband, mPassband, mCutResponse);
-        }
-    }
-    return mPassband;
 }
 
 void QLMUx52DSP::process_highCut(QLMAudioBuffer<double>& block, uint32_t frames) {

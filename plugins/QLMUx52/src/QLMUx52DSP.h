@@ -2,7 +2,7 @@
 
 #include "externals/GenericAudio/QLMAbstractDSP.h"
 #include "plugins/QLMUx52/src/QLMCut.h"
-#include "plugins/common/QLMTiltEQ.h"
+#include "plugins/QLMUx52/src/QLMTiltBeforeCuts.h"
 
 namespace qlm::ux52 {
 
@@ -28,15 +28,11 @@ private:
     void process_lowCut(QLMAudioBuffer<double>& block, uint32_t frames);
     void process_output(QLMAudioBuffer<float>& block, uint32_t frames);
 
-    /// The power response of both cuts, which the Auto loudness allows for.
-    std::span<const double> passband();
     [[nodiscard]] bool listensToBoth() const { return mHighCut->isListening() && mLowCut->isListening(); }
 
     QLMAudioBuffer<double> mCutWork;
     QLMAudioBuffer<double> mDryCopy; ///< the block as it entered the cuts
-    std::optional<QLMTiltEQ> mTiltEQ;
-    std::vector<double> mPassband;
-    std::vector<double> mCutResponse;
+    std::optional<QLMTiltBeforeCuts> mTiltEQ;
     std::optional<QLMCut> mHighCut;
     std::optional<QLMCut> mLowCut;
     QLMEasingFloat<float> mOutputGainEaser;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+
+namespace qlm {
+
+/// Works out a QLMFAMEQ's curves on the background queue, so that no block pays for them, from settings of
+/// which it keeps a copy.
+class QLMCurveMaker {
+public:
+    virtual ~QLMCurveMaker() = default;
+
+    /// On the thread that filters, while no curve is being made: copies what the next curve depends on.
+    virtual void keepSettings() = 0;
+    /// From the settings last kept: the curve in dB, of the equaliser's curve length.
+    virtual void makeCurve(std::span<double> curveDb) = 0;
+};
+
+} // namespace qlm
