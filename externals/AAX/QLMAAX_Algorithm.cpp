@@ -31,11 +31,11 @@ std::unique_ptr<QLMPublicDSP> makeEngine(const QLMProductDescription& product, d
                                          uint32_t inputs, uint32_t outputs) {
     try {
         auto dsp = std::make_unique<QLMPublicDSP>(product.engine);
-        if (dsp->init(kMaxHostFrames, sampleRate, inputs, outputs))
-            return dsp;
+        dsp->init(kMaxHostFrames, sampleRate, inputs, outputs);
+        return dsp;
     } catch (const std::bad_alloc&) {
+        return nullptr;
     }
-    return nullptr;
 }
 
 /// An instance whose engine cannot get its memory holds nothing, and passes its input through.

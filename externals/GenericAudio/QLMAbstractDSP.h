@@ -19,7 +19,8 @@ class QLMAbstractDSP {
 public:
     virtual ~QLMAbstractDSP() = default;
 
-    /// `maxFrames` and `sampleRate` include the oversampling. An override calls this first.
+    /// `maxFrames` and `sampleRate` include the oversampling. An override calls this first. Throws
+    /// std::bad_alloc if it cannot get its memory.
     virtual void init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut,
                       uint32_t oversampling);
     virtual void process(const QLMAudioBuffer<float>& in, QLMAudioBuffer<float>& out, uint32_t frames,

@@ -3,6 +3,7 @@
 #include "platform/system/Assert.h"
 
 #include <algorithm>
+#include <new>
 
 namespace qlm {
 
@@ -12,7 +13,7 @@ QLMCircularBuffer<T>::QLMCircularBuffer(uint32_t numCh, uint32_t capacity, bool 
     while (mRings.size() < numCh) {
         auto ring = audio::MirroredRing::create(capacity * sizeof(T));
         if (!ring)
-            return;
+            throw std::bad_alloc();
         mRings.push_back(std::move(ring));
     }
     clear();
@@ -62,7 +63,6 @@ void QLMCircularBuffer<T>::consume(uint32_t frames) {
 template <typename T>
 template <typename Writer>
 void QLMCircularBuffer<T>::append(uint32_t frames, Writer write) {
-    QLM_ASSERT(isValid());
     if (frames > mCapacity - mFill)
         return;
     for (uint32_t ch = 0; ch < mNumCh; ++ch) {

@@ -9,11 +9,9 @@ namespace qlm {
 template <typename T>
 class QLMCircularBuffer {
 public:
-    /// With `zeroFill` it starts, and is cleared to, full of silence; otherwise empty.
+    /// With `zeroFill` it starts, and is cleared to, full of silence; otherwise empty. Throws std::bad_alloc
+    /// if its memory cannot be mapped.
     QLMCircularBuffer(uint32_t numCh, uint32_t capacity, bool zeroFill);
-
-    /// False if its memory could not be mapped; it is of no use then.
-    [[nodiscard]] bool isValid() const { return mRings.size() == mNumCh; }
 
     [[nodiscard]] uint32_t capacity() const { return mCapacity; }
     [[nodiscard]] uint32_t fill() const { return mFill; }

@@ -10,10 +10,8 @@ namespace qlm {
 template <typename T>
 class QLMOnOff {
 public:
+    /// Throws std::bad_alloc if the delay cannot get its memory.
     QLMOnOff(uint32_t numCh, uint32_t maxFrames, uint32_t maxLatency, double sampleRate);
-
-    /// False if the delay could not get its memory; the stage is of no use then.
-    [[nodiscard]] bool isValid() const { return mDryDelay.isValid(); }
 
     /// 1 for on, 0 for off.
     void setOn(T value);

@@ -17,7 +17,7 @@ float sane(float sample) {
 
 } // namespace
 
-bool QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut) {
+void QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut) {
     QLM_ASSERT(maxFrames > 0);
     mMaxFrames = maxFrames;
     mSampleRate = sampleRate;
@@ -43,7 +43,6 @@ bool QLMPublicDSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn,
     mOutput = QLMAudioBuffer<float>(numChOut);
     mOnOff.emplace(numChOut, maxFrames, maxLatency, sampleRate);
     current().setPropertyCallback(AbstractInstancePropertyChangeCallback, this);
-    return mOnOff->isValid();
 }
 
 void QLMPublicDSP::cleanup() {

@@ -21,8 +21,9 @@ public:
     explicit QLMPublicDSP(const QLMEngineDescription& description) : mDescription(description) {}
     ~QLMPublicDSP() { cleanup(); }
 
-    /// False if it could not get its memory; it must not process then, and only `cleanup` remains.
-    [[nodiscard]] bool init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
+    /// Throws std::bad_alloc if it or a DSP instance cannot get its memory; only `cleanup` remains then.
+    /// Without memory for the HQ converters there is simply no HQ.
+    void init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, uint32_t numChOut);
     /// Waits for the background queue to let go of the instances, and frees them.
     void cleanup();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
 
 namespace qlm {
@@ -32,9 +33,12 @@ int QLMSRC<T>::setup(double inRate, std::optional<uint32_t> maxInFrames, double 
     deriveBlockLimits(maxInFrames, maxOutFrames);
 
     if (!isSameRate()) {
-        mKernel = renderKernel(mRatio, std::min(inHertz, outHertz), quality, filterType);
-        if (allocBuffers(numCh) != 0)
+        try {
+            mKernel = renderKernel(mRatio, std::min(inHertz, outHertz), quality, filterType);
+            allocBuffers(numCh);
+        } catch (const std::bad_alloc&) {
             return 1;
+        }
     }
     mIsSetup = true;
     reset();
@@ -54,7 +58,7 @@ void QLMSRC<T>::deriveBlockLimits(std::optional<uint32_t> maxInFrames, std::opti
 }
 
 template <typename T>
-int QLMSRC<T>::allocBuffers(uint32_t numCh) {
+void QLMSRC<T>::allocBuffers(uint32_t numCh) {
     const size_t length = mKernel.size();
     mNumCh = numCh;
     mHistoryLength = mRatio.isRational() ? length / mRatio.up : ceilDivide(length, mRatio.up);
@@ -67,7 +71,6 @@ int QLMSRC<T>::allocBuffers(uint32_t numCh) {
     // Decimation also keeps what is left over when a block is no multiple of the factor.
     const auto leftOver = static_cast<uint32_t>(mRatio.factor());
     mHistory.emplace(numCh, mHistoryLength + mMaxInFrames + leftOver, false);
-    return mHistory->isValid() ? 0 : 1;
 }
 
 template <typename T>

@@ -36,7 +36,7 @@ public:
 private:
     [[nodiscard]] bool isSameRate() const { return mRatio.up == mRatio.down; }
     void deriveBlockLimits(std::optional<uint32_t> maxInFrames, std::optional<uint32_t> maxOutFrames);
-    int allocBuffers(uint32_t numCh);
+    void allocBuffers(uint32_t numCh);
 
     uint32_t interpolate(QLMAudioBuffer<T>& out);
     uint32_t decimate(QLMAudioBuffer<T>& out);

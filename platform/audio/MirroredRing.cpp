@@ -10,7 +10,15 @@
 namespace qlm::audio {
 namespace {
 
-std::atomic<int> gFailingMappings{0};
+std::atomic<size_t> gFailuresLeft{0};
+
+/// True if a test has this mapping fail.
+bool takeFailure() {
+    size_t left = gFailuresLeft;
+    while (left > 0 && !gFailuresLeft.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
+}
 
 /// The pages are faulted in here, so that the audio thread never has to.
 bool mapAt(std::byte* address, size_t length, int file) {
@@ -36,7 +44,7 @@ std::unique_ptr<MirroredRing> MirroredRing::create(size_t capacity) {
     const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     const size_t length = (std::max<size_t>(capacity, 1) + page - 1) / page * page;
 
-    if (gFailingMappings > 0)
+    if (takeFailure())
         return nullptr;
     const int file = memfd_create("qlm-ring", MFD_CLOEXEC);
     if (file < 0)
@@ -46,12 +54,11 @@ std::unique_ptr<MirroredRing> MirroredRing::create(size_t capacity) {
     return memory ? std::make_unique<MirroredRing>(memory, length, capacity) : nullptr;
 }
 
-MirroredRing::ScopedMappingFailure::ScopedMappingFailure() {
-    ++gFailingMappings;
-}
+MirroredRing::ScopedMappingFailure::ScopedMappingFailure(size_t count)
+    : mOuterCount(gFailuresLeft.exchange(count)) {}
 
 MirroredRing::ScopedMappingFailure::~ScopedMappingFailure() {
-    --gFailingMappings;
+    gFailuresLeft = mOuterCount;
 }
 
 MirroredRing::~MirroredRing() {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace qlm::audio {
@@ -13,13 +14,17 @@ public:
     /// Null if the memory cannot be mapped.
     [[nodiscard]] static std::unique_ptr<MirroredRing> create(size_t capacity);
 
-    /// For tests: while one lives, `create` fails in every thread as if the system had no memory to map.
+    /// For tests: while one lives, the next `count` calls of `create`, in any thread, fail as if the system
+    /// had no memory to map. By default every call does.
     class ScopedMappingFailure {
     public:
-        ScopedMappingFailure();
+        explicit ScopedMappingFailure(size_t count = SIZE_MAX);
         ~ScopedMappingFailure();
         ScopedMappingFailure(const ScopedMappingFailure&) = delete;
         ScopedMappingFailure& operator=(const ScopedMappingFailure&) = delete;
+
+    private:
+        size_t mOuterCount; ///< what an enclosing one has left
     };
 
     /// Takes over a mapping that `create` has made.

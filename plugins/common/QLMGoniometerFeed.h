@@ -25,10 +25,13 @@ public:
 
     /// Appends a left/right block, publishes the slots and stamps the time.
     void append(const QLMAudioBuffer<float>& block, uint32_t frames, QLMMeteringResult& meters);
-    void clear() { mScope->clear(); }
+    void clear() {
+        if (mScope)
+            mScope->clear();
+    }
 
 private:
-    std::shared_ptr<QLMCircularBuffer<float>> mScope;
+    std::shared_ptr<QLMCircularBuffer<float>> mScope; ///< null without its memory
 };
 
 } // namespace qlm

@@ -84,7 +84,7 @@ protected:
     void start(std::optional<int> hqPid = {}, uint32_t numChIn = 1, uint32_t numChOut = 1,
                double rate = kRate) {
         mEngine.emplace(QLMEngineDescription{kTable, makeDSP<Probe>, hqPid});
-        EXPECT_TRUE(mEngine->init(kBlock, rate, numChIn, numChOut));
+        mEngine->init(kBlock, rate, numChIn, numChOut);
         mEngine->setPropertyCallback(noteLatency, this);
     }
 
@@ -292,14 +292,14 @@ TEST_F(QLMPublicDSPTest, AnHQSwitchWhoseBuildFailsLeavesTheCurrentInstancePlayin
 
 TEST_F(QLMPublicDSPTest, SaysSoWhenItsDryPathCannotGetItsMemory) {
     const audio::MirroredRing::ScopedMappingFailure noMemory;
-    EXPECT_FALSE(QLMPublicDSP({kTable, makeDSP<Probe>, kHQ}).init(kBlock, kRate, 2, 2));
+    EXPECT_THROW(QLMPublicDSP({kTable, makeDSP<Probe>, kHQ}).init(kBlock, kRate, 2, 2), std::bad_alloc);
 }
 
 using QLMPublicDSPDeathTest = QLMPublicDSPTest;
 
 TEST_F(QLMPublicDSPDeathTest, NeedsRoomForAFrameBeforeItProcesses) {
     const QLMEngineDescription description{kTable, makeDSP<Probe>, {}};
-    EXPECT_DEATH(static_cast<void>(QLMPublicDSP(description).init(0, kRate, 1, 1)), "maxFrames > 0");
+    EXPECT_DEATH(QLMPublicDSP(description).init(0, kRate, 1, 1), "maxFrames > 0");
     Signal signal(1);
     AudioBufferList list{1, {{{1, signal.data()}}}};
     EXPECT_DEATH(QLMPublicDSP(description).process(list, list, 1), "mMaxFrames > 0");

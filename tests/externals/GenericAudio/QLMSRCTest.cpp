@@ -1,5 +1,6 @@
 #include "externals/GenericAudio/QLMSRC.h"
 
+#include "platform/audio/MirroredRing.h"
 #include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,10 @@ TEST(QLMSRC, RefusesWhatItCannotDo) {
     EXPECT_EQ(setup(7999, 16000), 1);
     EXPECT_EQ(setup(768000, 1536001), 1);
     EXPECT_EQ(setup(8000, 16000, 1000), 1);
+    {
+        const audio::MirroredRing::ScopedMappingFailure noMemory;
+        EXPECT_EQ(setup(8000, 16000), 1);
+    }
 
     auto src = converter(48000, 96000);
     QLMAudioBuffer<float> in(1, kMaxFrames + 1), out(1, 2 * kMaxFrames + 2);

@@ -9,6 +9,11 @@ namespace {
 
 TEST(MirroredRing, ReportsMemoryThatCannotBeMapped) {
     EXPECT_EQ(MirroredRing::create(size_t{1} << 60), nullptr);
+
+    const MirroredRing::ScopedMappingFailure nextTwoFail(2);
+    EXPECT_EQ(MirroredRing::create(1), nullptr);
+    EXPECT_EQ(MirroredRing::create(1), nullptr);
+    EXPECT_NE(MirroredRing::create(1), nullptr);
 }
 
 TEST(MirroredRingThreads, HandsOverEveryByteInOrder) {

@@ -1,10 +1,17 @@
+#include "host/Error.h"
+#include "platform/audio/MirroredRing.h"
 #include "plugins/QLMTembal/commons/QLMTembalParameters.h"
 #include "plugins/common/QLMGoniometerFeed.h"
 #include "tests/plugins/QLMTembal/PannerRig.h"
 #include "tests/support/RealTimeGuard.h"
 
+#include <gmock/gmock.h>
+
 namespace qlm::test {
 namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
 
 TEST(TembalBundle, DefaultsOnlyDelayByTheReportedLatency) {
     const std::pair<double, uint32_t> latencies[] = {{22050, 4}, {32000, 4},   {44100, 5},   {48000, 5},
@@ -38,6 +45,18 @@ TEST(TembalBundle, BypassHasNoLatencyAndLeavesNoTailBehind) {
     for (const auto& channel : rig.setBypassed(false).renderSilence(2048))
         EXPECT_EQ(peak(channel), 0);
     EXPECT_EQ(rig.latency(), PannerRig::kLatency);
+}
+
+TEST(TembalBundle, WithoutMemoryForItsDelayLineItDoesNotStartAndPassesTheInputThrough) {
+    PannerRig rig;
+    {
+        const audio::MirroredRing::ScopedMappingFailure delayLineFails(1); // the first ring it maps
+        EXPECT_THAT([&] { rig.instance().reset(); },
+                    ThrowsMessage<host::Error>(StrEq("Tembal has too little memory to process")));
+    }
+    const auto in = noise(700);
+    EXPECT_EQ(rig.render({in}), (Channels{in, in}));
+    EXPECT_EQ(rig.latency(), 0);
 }
 
 TEST(TembalBundle, TheGoniometerGetsTheOutputSinceItLastLooked) {

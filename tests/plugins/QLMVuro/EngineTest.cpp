@@ -1,9 +1,12 @@
 #include "externals/GenericAudio/QLMPublicDSP.h"
+#include "platform/audio/MirroredRing.h"
 #include "plugins/QLMVuro/aax/QLMVuroProduct.h"
 #include "tests/plugins/QLMVuro/TremoloRig.h"
 #include "tests/support/RealTimeGuard.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace qlm::test {
 namespace {
@@ -37,11 +40,23 @@ TEST(VuroHQ, KeepsTheTubesHarmonicsFromFoldingBack) {
     EXPECT_LT(thirdHarmonicAliasDb(), -100);
 }
 
+TEST(VuroHQ, IsLeftOffWhenItsConvertersCannotGetTheirMemory) {
+    std::optional<TremoloRig> rig;
+    {
+        const audio::MirroredRing::ScopedMappingFailure converterFails(1); // the first ring it maps
+        rig.emplace();
+    }
+    rig->set("HQ Mode", "On");
+    const auto input = sine(4800, 1000, kRate);
+    EXPECT_EQ(rig->render({input}), TremoloRig().render({input}));
+    EXPECT_EQ(rig->latency(), 0u);
+}
+
 TEST(VuroEngine, StaysBoundedAndRealTimeSafeUnderWildAutomation) {
     const QLMEngineDescription& description = vuro::product().engine;
     for (const double rate : {8000, 48000, 384000}) {
         QLMPublicDSP engine(description);
-        ASSERT_TRUE(engine.init(1024, rate, 1, 2));
+        engine.init(1024, rate, 1, 2);
         auto input = noise(1024), left = input, right = input;
         AudioBufferList out{2, {{{1, left.data()}, {1, right.data()}}}};
         std::mt19937 random(1);
