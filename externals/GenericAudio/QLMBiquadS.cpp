@@ -75,6 +75,10 @@ void QLMBiquadS<T>::clear() {
 
 template <typename T>
 void QLMBiquadS<T>::processSteady(QLMAudioBuffer<T>& block, uint32_t frames) {
+    if (passesUnchanged()) {
+        keepPastOf(block, frames);
+        return;
+    }
     filter(block, 0, frames);
     if (mMix != 1)
         mixCascades(block, frames, mMix);
@@ -98,6 +102,37 @@ void QLMBiquadS<T>::processMoving(QLMAudioBuffer<T>& block, uint32_t frames) {
 
     mSpecsMoving =
         mLogFreqRamp.isRamping() || mGainRamp.isRamping() || mQRamp.isRamping() || mOrderRamp.isRamping();
+}
+
+/// A peak or shelf of 0 dB has no effect, so it need not run.
+template <typename T>
+bool QLMBiquadS<T>::passesUnchanged() const {
+    using enum QLMBiquadSType;
+    const auto isLevel = [](const Specs& specs) {
+        return (specs.type == kPeak || specs.type == kLowShelf || specs.type == kHighShelf) &&
+               specs.gainDb == 0;
+    };
+    return isLevel(mA.specs) && isLevel(mB.specs);
+}
+
+/// What cascades that pass the signal unchanged remember: its last two samples, at every section.
+template <typename T>
+void QLMBiquadS<T>::keepPastOf(const QLMAudioBuffer<T>& block, uint32_t frames) {
+    constexpr double kNegligible = 1e-30; // as the filters themselves flush
+    for (biquadStruct* cascade : {&mA, &mB}) {
+        for (uint32_t ch = 0; ch < block.numChannels(); ++ch) {
+            double* state = &cascade->states[ch * vec::biquadStateSize(mMaxStages)];
+            const double newer = frames > 0 ? double(block.data(ch)[frames - 1]) : state[0];
+            const double older = frames > 1   ? double(block.data(ch)[frames - 2])
+                                 : frames > 0 ? state[0]
+                                              : state[1];
+            const bool gone = std::abs(newer) + std::abs(older) < kNegligible;
+            for (uint32_t s = 0; s <= cascade->numSections; ++s) {
+                state[2 * s] = gone ? 0 : newer;
+                state[2 * s + 1] = gone ? 0 : older;
+            }
+        }
+    }
 }
 
 /// Runs mB into mOutputOfB and mA in place. The one with no weight runs too, in a lane that would

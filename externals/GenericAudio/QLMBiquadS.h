@@ -60,6 +60,8 @@ private:
 
     void processSteady(QLMAudioBuffer<T>& block, uint32_t frames);
     void processMoving(QLMAudioBuffer<T>& block, uint32_t frames);
+    [[nodiscard]] bool passesUnchanged() const;
+    void keepPastOf(const QLMAudioBuffer<T>& block, uint32_t frames);
     void filter(QLMAudioBuffer<T>& block, uint32_t offset, uint32_t frames);
     void mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const vec::Operand<T>& weightOfA);
 

@@ -60,7 +60,12 @@ private:
         try {
             work();
         } catch (const std::exception& error) {
-            log(std::string("A background task failed: ") + error.what());
+            // Out of memory, even the words may not fit.
+            try {
+                log(std::string("A background task failed: ") + error.what());
+            } catch (...) {
+                log("A background task failed");
+            }
         } catch (...) {
             log("A background task failed");
         }

@@ -125,6 +125,42 @@ TEST_F(QLMFAMEQTest, FiltersAChannelOfDoubles) {
     EXPECT_LT(largestDifference(samples, noise<double>(kBlock, 2)), 1e-6);
 }
 
+/// Makes its curves as a level, on whichever thread the equaliser asks.
+class LevelMaker final : public QLMCurveMaker {
+public:
+    void setGain(double gain) { mWanted = gain; }
+    void keepSettings() override { mKept = mWanted; }
+    void makeCurve(std::span<double> curveDb) override { std::ranges::fill(curveDb, toDb(mKept)); }
+
+private:
+    double mWanted = 1, mKept = 1;
+};
+
+/// As a host plays, with no wait for the queue: curves given whole and curves made there, while blocks go on.
+using QLMFAMEQThreads = QLMFAMEQTest;
+
+TEST_F(QLMFAMEQThreads, DesignWhileItFiltersAndTheLastCurveIsHeard) {
+    LevelMaker maker;
+    const auto ones = std::vector(kBlock, 1.0f);
+    for (int step = 1; step <= 60; ++step) {
+        if (step % 3 == 0) {
+            maker.setGain(0.25 * (step % 7 + 1));
+            mEq.requestCurve(maker);
+        } else if (step % 3 == 1 && !mEq.isCrossfading()) {
+            mEq.calcCurveWithKnownFreqs(level(0.1 * step));
+        }
+        auto samples = ones;
+        QLMAudioBuffer<float> block(2);
+        block.setChannel(0, samples.data());
+        block.setChannel(1, samples.data());
+        mEq.performFir(block, kBlock);
+        ASSERT_LT(peak(samples), 10) << "at step " << step;
+    }
+    maker.setGain(3);
+    mEq.requestCurve(maker);
+    EXPECT_NEAR(run(std::vector(4 * kFade, 1.0f)).back(), 3, 1e-5) << "the last curve asked for";
+}
+
 using QLMFAMEQDeathTest = QLMFAMEQTest;
 
 TEST_F(QLMFAMEQDeathTest, RefusesACurveOfAnotherLength) {
