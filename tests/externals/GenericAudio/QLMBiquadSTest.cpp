@@ -68,6 +68,26 @@ TEST(QLMBiquadS, TheFrequencyGlidesInOctaves) {
     }
 }
 
+/// At 0 dB a peak or shelf has nothing to do, and after a while of that it picks up as if it had filtered
+/// all along: as one a hair above 0 dB, which does.
+TEST(QLMBiquadS, ALevelPeakOrShelfPicksUpWhereItWouldHaveBeen) {
+    for (const QLMBiquadSType type : {kPeak, kLowShelf, kHighShelf}) {
+        QLMBiquadS<double> skipping(1, 2, kBlock, kRate), running(1, 2, kBlock, kRate);
+        skipping.setFromSpecs(2000, 0, 0.7, 2, type);
+        running.setFromSpecs(2000, 1e-12, 0.7, 2, type);
+        const auto signal = noise<double>(3 * kBlock + 17, 1, 5);
+        const auto before = run(skipping, signal);
+        EXPECT_TRUE(std::ranges::equal(tail(before, 2 * kBlock), tail(signal, 2 * kBlock)))
+            << "passes unchanged once it has settled";
+        EXPECT_LT(largestDifference(run(running, signal), signal), 1e-9);
+
+        skipping.setFromSpecs(2000, 12, 0.7, 2, type);
+        running.setFromSpecs(2000, 12, 0.7, 2, type);
+        const auto rising = sine<double>(4800, 1500, kRate);
+        EXPECT_LT(largestDifference(run(skipping, rising), run(running, rising)), 1e-9) << int(type);
+    }
+}
+
 TEST(QLMBiquadS, TheOrderPassesWholeNumbersWithoutAClick) {
     QLMBiquadS<double> filter(4, 2, kBlock, kRate);
     const auto tone = sine<double>(24000, 100, kRate);
