@@ -55,10 +55,10 @@ void QLMFAMEQ<T>::requestCurve(QLMCurveMaker& maker) {
 
 template <typename T>
 void QLMFAMEQ<T>::moveNewFirIntoPlace(bool crossfade) {
-    if (mPending == Pending::kNothing || mCrossfading)
+    // The designer is busy only for a moment, but this may be the audio thread, which must not wait for it.
+    if (mPending == Pending::kNothing || mCrossfading || mDesigner->isDesigning())
         return;
 
-    mDesigner->settle();
     dropDesign();
     designWaiting(crossfade ? mNew : mCurrent);
     if (crossfade)
@@ -115,7 +115,8 @@ void QLMFAMEQ<T>::takeUpDesign() {
 
 template <typename T>
 void QLMFAMEQ<T>::requestDesign() {
-    if ((mPending != Pending::kCurve && mPending != Pending::kMade) || !mDesigner->isIdle())
+    // During a crossfade the curve may still change, and only the one that is about to be heard is designed.
+    if ((mPending != Pending::kCurve && mPending != Pending::kMade) || !mDesigner->isIdle() || mCrossfading)
         return;
     if (mPending == Pending::kMade) {
         mMaker->keepSettings();
@@ -172,7 +173,6 @@ void QLMFAMEQ<T>::performFir(std::span<double> samples, bool startsBlock) {
 
 template <typename T>
 void QLMFAMEQ<T>::reset() {
-    mDesigner->settle();
     if (mPending == Pending::kNothing && mDesigner->isDone() && !mCrossfading && !mDesignIsStale) {
         std::swap(mCurrent, mDesigner->result());
         mDesigner->release();

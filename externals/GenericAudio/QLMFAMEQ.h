@@ -13,7 +13,8 @@ namespace qlm {
 /// A curve is designed on the background queue and starts its crossfade at the start of the next block,
 /// or as soon after as the design is done; in a render, which waits for the queue after each block, that
 /// is always the next block. The first block after `init` or `reset` designs at once. A curve that arrives
-/// during a crossfade waits for it to end, and a later one replaces it.
+/// during a crossfade waits for it to end, and a later one replaces it; the one waiting at the end is
+/// designed then.
 template <typename T>
 class QLMFAMEQ {
 public:
@@ -42,7 +43,8 @@ public:
     /// Takes a curve that `maker` is to work out, on the background queue, as it designs it. The maker
     /// outlives the equaliser.
     void requestCurve(QLMCurveMaker& maker);
-    /// Designs a waiting curve on this thread and puts it to use, unless a crossfade is running.
+    /// Designs a waiting curve on this thread and puts it to use, unless a crossfade is running or the queue
+    /// is designing.
     void moveNewFirIntoPlace(bool crossfade);
 
     /// Filters every channel in place.
@@ -51,8 +53,8 @@ public:
     /// may be filtered in parts: only at the first part does a design that is done start its crossfade.
     void performFir(std::span<double> samples, bool startsBlock = true);
 
-    /// Switches to a waiting curve at once, if it can, and forgets the signal so far. Not for the audio
-    /// thread: it waits for a design on the queue.
+    /// Switches to a waiting curve at once, if it can, and forgets the signal so far. A design that is on the
+    /// queue just then is taken up when it is done, as in any block.
     void reset();
 
 private:

@@ -3,7 +3,6 @@
 #include "platform/system/Assert.h"
 
 #include <cmath>
-#include <thread>
 
 namespace qlm {
 
@@ -65,12 +64,6 @@ void QLMFIRDesigner<T>::designRequested() {
     mFR2FIR.calc(mDesign);
     mResult.setTaps(mDesign, mTrimThreshold, mDft);
     mState.store(State::kDone, std::memory_order_release);
-}
-
-template <typename T>
-void QLMFIRDesigner<T>::settle() const {
-    while (mState.load(std::memory_order_acquire) == State::kDesigning)
-        std::this_thread::yield();
 }
 
 template class QLMFIRDesigner<float>;

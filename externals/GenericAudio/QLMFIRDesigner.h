@@ -33,13 +33,13 @@ public:
     void request(QLMCurveMaker& maker, uint32_t flatDelay);
     [[nodiscard]] bool isIdle() const { return mState.load(std::memory_order_acquire) == State::kIdle; }
     [[nodiscard]] bool isDone() const { return mState.load(std::memory_order_acquire) == State::kDone; }
+    [[nodiscard]] bool isDesigning() const {
+        return mState.load(std::memory_order_acquire) == State::kDesigning;
+    }
     /// What the last request made, once it is done; the caller may swap it for a kernel of its own.
     [[nodiscard]] Kernel& result() { return mResult; }
     /// Makes a design that is done idle.
     void release() { mState.store(State::kIdle, std::memory_order_release); }
-
-    /// Not for the audio thread: returns when no design is on the queue.
-    void settle() const;
 
 private:
     enum class State { kIdle, kDesigning, kDone };

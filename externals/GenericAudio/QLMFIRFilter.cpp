@@ -22,8 +22,9 @@ constexpr uint32_t kMaxSegment = 128;
 
 template <typename T>
 uint32_t QLMFIRFilter<T>::segmentFor(uint32_t length) {
-    // A segment of about the square root of twice the length balances the direct taps against the products
-    // of spectra, of which there are length / segment a bin, within the bounds that the transforms set.
+    // A segment of about the square root of eight times the length balances the direct taps against the
+    // products of spectra, of which there are length / segment a bin, within the bounds that the transforms
+    // set.
     const auto balanced = std::bit_floor(static_cast<uint32_t>(std::sqrt(8.0 * length)));
     return std::clamp(balanced, kMinSegment, kMaxSegment);
 }

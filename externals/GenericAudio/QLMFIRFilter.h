@@ -10,8 +10,8 @@ namespace qlm {
 /// start-up transient, and two kernels in a crossfade share the work of remembering.
 ///
 /// A short kernel is applied directly. A longer one is split: its first segment directly, sample by sample,
-/// and the rest by fast convolution a segment at a time (QLMSpectralHistory), at a cost that grows with the
-/// logarithm of its length rather than with the length.
+/// and the rest by fast convolution a segment at a time (QLMSpectralHistory), which for a kernel of thousands
+/// of taps costs a small fraction of the direct sum.
 template <typename T>
 class QLMFIRFilter {
 public:
@@ -74,7 +74,7 @@ private:
     void catchUp(kernelStruct& kernel);
     void applyTo(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
     /// Of a kernel of the filter's length, after its first segment.
-    [[nodiscard]] uint32_t maxPieces() const { return std::max(mLength / mSegment, 2u) - 1; }
+    [[nodiscard]] uint32_t maxPieces() const { return std::max((mLength + mSegment - 1) / mSegment, 2u) - 1; }
 
     uint32_t mNumCh = 0;
     uint32_t mLength = 0;

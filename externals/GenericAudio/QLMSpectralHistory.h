@@ -6,7 +6,8 @@ namespace qlm {
 
 /// The recent past of one signal as the spectra of its segments, from which the part of a convolution
 /// that reaches at least one segment back is worked out a segment at a time, before that segment's input
-/// is known. That part costs a few operations a sample however long the kernel is, and adds no latency.
+/// is known. That part costs two transforms and a product of spectra for each segment of the kernel, and
+/// adds no latency.
 ///
 /// Taps from one segment on act on input from before the segment that they are heard in. Where s is the
 /// first sample of a segment, `convolve` gives, for i below the segment's length,

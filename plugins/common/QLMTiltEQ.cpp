@@ -2,8 +2,9 @@
 
 namespace qlm {
 
-QLMTiltEQ::QLMTiltEQ(uint32_t maxFrames, double sampleRate, uint32_t numCh, uint32_t firLength)
-    : mLoudness(firLength / 2, sampleRate), mPassband(firLength / 2) {
+QLMTiltEQ::QLMTiltEQ(uint32_t maxFrames, double sampleRate, uint32_t numCh, uint32_t firLength,
+                     QLMPassband* passband)
+    : mMaker(firLength / 2, sampleRate, passband) {
     mFilter.init(maxFrames, sampleRate, numCh, firLength);
 }
 
@@ -13,23 +14,28 @@ bool QLMTiltEQ::wantsCurve(bool changed) {
 }
 
 void QLMTiltEQ::setCurve(const Settings& settings) {
-    mWanted = settings;
-    mFilter.requestCurve(*this);
+    mMaker.wanted = settings;
+    mFilter.requestCurve(mMaker);
     mIsStale = false;
 }
 
-void QLMTiltEQ::keepSettings() {
-    mKept = mWanted;
-    keepPassbandSettings();
+QLMTiltEQ::Maker::Maker(uint32_t curveLength, double sampleRate, QLMPassband* passband)
+    : passband(passband), loudness(curveLength, sampleRate), passbandPower(passband ? curveLength : 0) {}
+
+void QLMTiltEQ::Maker::keepSettings() {
+    kept = wanted;
+    if (passband)
+        passband->keepSettings();
 }
 
-void QLMTiltEQ::makeCurve(std::span<double> curveDb) {
-    const QLMTiltCurve curve(mKept.gainDb, mKept.lowHertz, mKept.highHertz);
-    curve.evaluate(curveDb, frequencies());
+void QLMTiltEQ::Maker::makeCurve(std::span<double> curveDb) {
+    const QLMTiltCurve curve(kept.gainDb, kept.lowHertz, kept.highHertz);
+    curve.evaluate(curveDb, loudness.frequencies());
     curveDb.front() = 0;
-    vec::add(curveDb, curveDb, curve.offsetDb(mKept.mode, [&] {
-        return mLoudness.offsetDb(curveDb, passband(mPassband) ? std::span<const double>(mPassband)
-                                                               : std::span<const double>());
+    vec::add(curveDb, curveDb, curve.offsetDb(kept.mode, [&] {
+        if (passband)
+            passband->powerResponse(passbandPower, loudness.frequencies());
+        return loudness.offsetDb(curveDb, passbandPower);
     }));
 }
 

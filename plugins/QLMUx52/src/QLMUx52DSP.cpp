@@ -19,7 +19,10 @@ void QLMUx52DSP::init(uint32_t maxFrames, double sampleRate, uint32_t numChIn, u
     QLMAbstractDSP::init(maxFrames, sampleRate, numChIn, numChOut, oversampling);
     mCutWork = QLMAudioBuffer<double>(numChOut, maxFrames);
     mDryCopy = QLMAudioBuffer<double>(numChOut, maxFrames);
-    mTiltEQ.emplace(mParams, maxFrames, sampleRate, numChOut, firLengthFor(sampleRate, kFIRLength));
+    const uint32_t firLength = firLengthFor(sampleRate, kFIRLength);
+    mTiltEQ.reset();
+    mPassband.emplace(mParams, firLength / 2);
+    mTiltEQ.emplace(maxFrames, sampleRate, numChOut, firLength, &*mPassband);
     mHighCut.emplace(kHighCut, maxFrames, sampleRate, numChOut);
     mLowCut.emplace(kLowCut, maxFrames, sampleRate, numChOut);
     mOutputGainEaser = QLMEasingFloat<float>(maxFrames, sampleRate, kGainRampMs);

@@ -2,7 +2,8 @@
 
 #include "externals/GenericAudio/QLMAbstractDSP.h"
 #include "plugins/QLMUx52/src/QLMCut.h"
-#include "plugins/QLMUx52/src/QLMTiltBeforeCuts.h"
+#include "plugins/QLMUx52/src/QLMCutsPassband.h"
+#include "plugins/common/QLMTiltEQ.h"
 
 namespace qlm::ux52 {
 
@@ -31,8 +32,9 @@ private:
     [[nodiscard]] bool listensToBoth() const { return mHighCut->isListening() && mLowCut->isListening(); }
 
     QLMAudioBuffer<double> mCutWork;
-    QLMAudioBuffer<double> mDryCopy; ///< the block as it entered the cuts
-    std::optional<QLMTiltBeforeCuts> mTiltEQ;
+    QLMAudioBuffer<double> mDryCopy;          ///< the block as it entered the cuts
+    std::optional<QLMCutsPassband> mPassband; ///< before the tilt, which reads it until it goes
+    std::optional<QLMTiltEQ> mTiltEQ;
     std::optional<QLMCut> mHighCut;
     std::optional<QLMCut> mLowCut;
     QLMEasingFloat<float> mOutputGainEaser;

@@ -110,7 +110,8 @@ TEST_F(QLMFAMEQTest, OfTheCurvesThatArriveDuringACrossfadeTheLastIsHeardAfterIt)
     mEq.setCrossfadeTime(10);
 
     const auto out = run(std::vector(kFade, 1.0f));
-    const size_t secondFade = kFade / 2 + kBlock;
+    // The waiting curve is designed in the block after the first crossfade, and heard from the next.
+    const size_t secondFade = kFade / 2 + 2 * kBlock;
     EXPECT_NEAR(peak(out), 2, 1e-6);
     EXPECT_NEAR(out[secondFade - 1], 2, 1e-6);
     EXPECT_NEAR(out[secondFade + 239], 1.25, 1e-6);

@@ -78,11 +78,11 @@ TEST_P(QLMFIRFilterTest, EqualsTheDirectSumForEveryKernelAndBlock) {
     const size_t joined = join / blockSize * blockSize;
     for (uint32_t ch = 0; ch < 2; ++ch) {
         const auto expected = directSum(inputs[ch], firstSet);
-        EXPECT_LT(largestDifference(firstOut[ch], expected), 2e-6) << "channel " << ch;
+        EXPECT_LT(largestDifference(firstOut[ch], expected), 1e-6) << "channel " << ch;
         const auto expectedSecond = directSum(inputs[ch], secondSet);
         EXPECT_LT(largestDifference(std::span(secondOut[ch]).subspan(joined),
                                     std::span(expectedSecond).subspan(joined)),
-                  2e-6)
+                  1e-6)
             << "channel " << ch;
     }
 }
@@ -134,7 +134,7 @@ TEST(QLMFIRFilter, ForgetsThePastWhenCleared) {
         block.setChannel(0, &after[offset]);
         filter.process(block, count, kernel, block);
     });
-    EXPECT_LT(largestDifference(after, expected), 2e-6);
+    EXPECT_LT(largestDifference(after, expected), 1e-6);
 }
 
 } // namespace

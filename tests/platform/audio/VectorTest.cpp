@@ -128,6 +128,41 @@ TEST(VectorFir, ConvolutionAndDecimationAgreeWithTheSumThatDefinesThem) {
     });
 }
 
+/// Sums of products of spectra, against complex arithmetic, in both precisions; nothing past the bins is
+/// written.
+template <typename T>
+void checkSpectrumProducts(double tolerance) {
+    for (const size_t bins : {1, 7, 16, 33, 65, 129}) {
+        for (const size_t count : {1, 3, 11}) {
+            const size_t stride =
+                (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
+            const auto a = noise<T>(2 * count * stride, 1, 1), b = noise<T>(2 * count * stride, 1, 2);
+            std::vector<T> re(bins + 1, 7), im(bins + 1, 7);
+            vec::sumSpectra(std::span(re).first(bins), std::span(im).first(bins), a, b, count, stride);
+
+            const double error = largestOf(bins, [&](size_t k) {
+                std::complex<double> sum;
+                for (size_t p = 0; p < count; ++p) {
+                    const size_t at = 2 * p * stride + k;
+                    sum += std::complex<double>(a[at], a[at + stride]) *
+                           std::complex<double>(b[at], b[at + stride]);
+                }
+                return std::abs(std::complex<double>(re[k], im[k]) - sum);
+            });
+            EXPECT_LT(error, tolerance) << bins << " bins, " << count << " spectra";
+            EXPECT_EQ(re.back(), 7);
+            EXPECT_EQ(im.back(), 7);
+        }
+    }
+}
+
+TEST(VectorFir, SumsProductsOfSpectra) {
+    onEveryInstructionSet([] {
+        checkSpectrumProducts<float>(1e-5);
+        checkSpectrumProducts<double>(1e-13);
+    });
+}
+
 TEST(VectorFir, ConvolvesInDoublePrecisionToo) {
     onEveryInstructionSet([] {
         const auto taps = noise<double>(299, 1, 1);

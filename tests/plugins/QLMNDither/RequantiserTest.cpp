@@ -26,43 +26,67 @@ struct PlainRequantiser {
     }
 };
 
-class Requantiser : public testing::TestWithParam<size_t> {};
+struct Case {
+    size_t length;
+    size_t channels; ///< shaped together
+};
 
-/// Filters as long as at 48 kHz, all fed back directly, and as at 192 kHz, most of them through spectra.
+class Requantiser : public testing::TestWithParam<Case> {};
+
+/// Filters as long as at 48 kHz, all fed back directly, and as at 192 kHz, most of them through spectra; one
+/// channel, and two at once, each with its own signal.
 TEST_P(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
     // Taps this small keep the rounding of the sums from growing on its way round the loop.
-    const size_t length = GetParam();
+    const auto [length, channels] = GetParam();
     const double size = 0.02 * std::sqrt(300.0 / double(length));
     const std::array taps{noise<double>(length, size, 1), noise<double>(length, size, 2)};
     const std::array filters{ndither::QLMRequantiser::Filter(taps[0]),
                              ndither::QLMRequantiser::Filter(taps[1])};
-    PlainRequantiser plain{taps[0]};
-    ndither::QLMRequantiser requantiser(100, plain.taps.size());
-    requantiser.setStep(kStep);
-    requantiser.setFilter(filters[0]);
+    std::vector<PlainRequantiser> plain(channels, PlainRequantiser{taps[0]});
+    std::vector<ndither::QLMRequantiser> requantisers;
+    for (size_t ch = 0; ch < channels; ++ch) {
+        requantisers.emplace_back(100, length);
+        requantisers.back().setStep(kStep);
+        requantisers.back().setFilter(filters[0]);
+    }
 
     for (uint32_t frames = 1; frames <= 100; ++frames) {
         const bool shaping = frames % 7 != 0;
-        if (frames % 13 == 0) { // in the middle of a segment, mostly
-            plain.taps = taps[frames / 13 % 2];
-            requantiser.setFilter(filters[frames / 13 % 2]);
+        for (size_t ch = 0; ch < channels; ++ch) {
+            if (frames % 13 == 0) { // in the middle of a segment, mostly
+                plain[ch].taps = taps[frames / 13 % 2];
+                requantisers[ch].setFilter(filters[frames / 13 % 2]);
+            }
+            if (frames % 10 == 0) {
+                plain[ch].lastError = 0;
+                requantisers[ch].forgetLastError();
+            }
         }
-        if (frames % 10 == 0) {
-            plain.lastError = 0;
-            requantiser.forgetLastError();
+        std::vector<std::vector<double>> samples, dither, expected;
+        std::vector<ndither::QLMRequantiser::Channel> shaped;
+        for (size_t ch = 0; ch < channels; ++ch) {
+            const auto seed = static_cast<uint32_t>(frames + 100 * ch);
+            samples.push_back(noise<double>(frames, 1, seed));
+            dither.push_back(noise<double>(frames, kStep, 1000 + seed));
+            expected.push_back(samples[ch]);
+            for (size_t i = 0; i < frames; ++i)
+                expected[ch][i] = plain[ch].process(samples[ch][i], dither[ch][i], shaping);
         }
-        auto samples = noise<double>(frames, 1, frames);
-        const auto dither = noise<double>(frames, kStep, 1000 + frames);
-        auto expected = samples;
-        for (size_t i = 0; i < frames; ++i)
-            expected[i] = plain.process(samples[i], dither[i], shaping);
-
-        shaping ? requantiser.shape(samples, dither) : requantiser.round(samples, dither);
-        ASSERT_EQ(samples, expected) << frames << " frames";
+        for (size_t ch = 0; ch < channels; ++ch) {
+            if (shaping)
+                shaped.push_back({requantisers[ch], samples[ch], dither[ch]});
+            else
+                requantisers[ch].round(samples[ch], dither[ch]);
+        }
+        if (!shaped.empty())
+            ndither::QLMRequantiser::shape(shaped);
+        for (size_t ch = 0; ch < channels; ++ch)
+            ASSERT_EQ(samples[ch], expected[ch]) << frames << " frames, channel " << ch;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, Requantiser, testing::Values(300, 1200));
+INSTANTIATE_TEST_SUITE_P(Lengths, Requantiser,
+                         testing::Values(Case{300, 1}, Case{1200, 1}, Case{300, 2}, Case{1200, 2}));
 
 } // namespace
 } // namespace qlm::test

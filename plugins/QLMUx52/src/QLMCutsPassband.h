@@ -1,26 +1,26 @@
 #pragma once
 
 #include "externals/GenericAudio/QLMParameterRecords.h"
-#include "plugins/common/QLMTiltEQ.h"
+#include "plugins/common/QLMPassband.h"
 
 #include <array>
+#include <vector>
 
 namespace qlm::ux52 {
 
-/// The tilt, whose Auto loudness allows for the cuts that follow it.
-class QLMTiltBeforeCuts final : public QLMTiltEQ {
+/// The high and the low cut, which follow the tilt, as its Auto loudness sees them.
+class QLMCutsPassband final : public QLMPassband {
 public:
     /// Reads the cuts' settings from `params`, which outlive it.
-    QLMTiltBeforeCuts(const QLMParameterRecords& params, uint32_t maxFrames, double sampleRate,
-                      uint32_t numCh, uint32_t firLength);
+    QLMCutsPassband(const QLMParameterRecords& params, size_t frequencies);
+
+    void keepSettings() override;
+    void powerResponse(std::span<double> power, std::span<const double> frequencies) override;
 
 private:
     struct Cut {
         double hertz = 0, order = 0;
     };
-
-    void keepPassbandSettings() override;
-    bool passband(std::span<double> power) override;
 
     const QLMParameterRecords& mParams;
     std::array<Cut, 2> mCuts; ///< high, then low
