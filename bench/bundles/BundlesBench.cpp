@@ -135,7 +135,7 @@ const bool kRegistered = [] {
         for (const double rate : kSampleRates) {
             const std::string named = "/rate:" + std::to_string(static_cast<int>(rate));
             add("blocks64" + named, steady, rate, kSmallBlock, false);
-            add("automated" + named, automated, rate)->Iterations(30000);
+            add("automated" + named, automated, rate);
         }
         add("blocks1024", steady, kSampleRate, host::kMaxBlockFrames, false);
         add("silence", steady, kSampleRate, host::kMaxBlockFrames, true);
