@@ -81,7 +81,7 @@ void spectrumProducts(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
 }
-BENCHMARK(spectrumProducts)->ArgNames({"spectra", "bins"})->Args({7, 65})->Args({63, 129});
+BENCHMARK(spectrumProducts)->ArgNames({"spectra", "bins"})->Args({7, 65})->Args({11, 129})->Args({63, 129});
 
 /// A transform there and back, as a segment of fast convolution costs.
 template <typename T>
