@@ -54,6 +54,38 @@ TEST_P(EveryBundle, StaysBoundedAndRealTimeSafeUnderAnyAutomation) {
     }
 }
 
+/// A render waits for the background queue after each block, so the designs done there are heard at the same
+/// frames however long they take: here a second render shares the queue with a task that keeps it busy.
+TEST_P(EveryBundleThreads, ARenderUnderAutomationIsTheSameHoweverBusyTheQueueIs) {
+    if (name() == "VuroControl" || name() == "NimbDither")
+        GTEST_SKIP() << "its noise is seeded anew in every instance";
+    constexpr uint32_t kBlock = 256;
+    constexpr int kBlocks = 60;
+    volatile double work = 0;
+    sys::BackgroundTask hog([&] {
+        for (int i = 0; i < 200000; ++i)
+            work = work + 1e-9 * i;
+    });
+
+    std::array<Channels, 2> outs;
+    for (const bool busy : {false, true}) {
+        PlugInRig rig(name(), {.sampleRate = 96000, .blockFrames = kBlock});
+        Automator automator(7);
+        const Channels in{noise(kBlock, 0.5, 1), noise(kBlock, 0.5, 2)};
+        for (int block = 0; block < kBlocks; ++block) {
+            for (uint32_t moves = automator.below(3); moves > 0; --moves)
+                automator.moveOne(rig.instance());
+            if (busy)
+                hog.enqueue();
+            const Channels out = rig.render(in);
+            for (size_t ch = 0; ch < out.size(); ++ch)
+                outs[busy].push_back(out[ch]);
+        }
+    }
+    sys::waitForBackgroundTasks();
+    EXPECT_TRUE(outs[0] == outs[1]);
+}
+
 TEST_P(EveryBundle, SoundsNormalAfterSamplesThatAreNoSound) {
     constexpr size_t kSecond = 48000;
     for (const host::Layout layout : layouts()) {
