@@ -11,13 +11,21 @@ namespace qlm::audio {
 namespace {
 
 std::atomic<size_t> gFailuresLeft{0};
+std::atomic<size_t> gSuccessesFirst{0};
+
+/// Counts one down, if it is above 0, and says whether it was.
+bool takeOne(std::atomic<size_t>& counter) {
+    size_t left = counter;
+    while (left > 0 && !counter.compare_exchange_weak(left, left - 1)) {
+    }
+    return left > 0;
+}
 
 /// True if a test has this mapping fail.
 bool takeFailure() {
-    size_t left = gFailuresLeft;
-    while (left > 0 && !gFailuresLeft.compare_exchange_weak(left, left - 1)) {
-    }
-    return left > 0;
+    if (gFailuresLeft == 0 || takeOne(gSuccessesFirst))
+        return false;
+    return takeOne(gFailuresLeft);
 }
 
 /// The pages are faulted in here, so that the audio thread never has to.
@@ -54,11 +62,12 @@ std::unique_ptr<MirroredRing> MirroredRing::create(size_t capacity) {
     return memory ? std::make_unique<MirroredRing>(memory, length, capacity) : nullptr;
 }
 
-MirroredRing::ScopedMappingFailure::ScopedMappingFailure(size_t count)
-    : mOuterCount(gFailuresLeft.exchange(count)) {}
+MirroredRing::ScopedMappingFailure::ScopedMappingFailure(size_t count, size_t after)
+    : mOuterCount(gFailuresLeft.exchange(count)), mOuterAfter(gSuccessesFirst.exchange(after)) {}
 
 MirroredRing::ScopedMappingFailure::~ScopedMappingFailure() {
     gFailuresLeft = mOuterCount;
+    gSuccessesFirst = mOuterAfter;
 }
 
 MirroredRing::~MirroredRing() {

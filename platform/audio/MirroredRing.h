@@ -14,17 +14,18 @@ public:
     /// Null if the memory cannot be mapped.
     [[nodiscard]] static std::unique_ptr<MirroredRing> create(size_t capacity);
 
-    /// For tests: while one lives, the next `count` calls of `create`, in any thread, fail as if the system
-    /// had no memory to map. By default every call does.
+    /// For tests: while one lives, the next `count` calls of `create` after the next `after`, in any thread,
+    /// fail as if the system had no memory to map. By default every call does.
     class ScopedMappingFailure {
     public:
-        explicit ScopedMappingFailure(size_t count = SIZE_MAX);
+        explicit ScopedMappingFailure(size_t count = SIZE_MAX, size_t after = 0);
         ~ScopedMappingFailure();
         ScopedMappingFailure(const ScopedMappingFailure&) = delete;
         ScopedMappingFailure& operator=(const ScopedMappingFailure&) = delete;
 
     private:
         size_t mOuterCount; ///< what an enclosing one has left
+        size_t mOuterAfter;
     };
 
     /// Takes over a mapping that `create` has made.

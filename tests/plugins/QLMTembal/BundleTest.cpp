@@ -59,6 +59,20 @@ TEST(TembalBundle, WithoutMemoryForItsDelayLineItDoesNotStartAndPassesTheInputTh
     EXPECT_EQ(rig.latency(), 0);
 }
 
+TEST(TembalBundle, WithoutMemoryForItsGoniometerItSoundsAsEverAndShowsNothing) {
+    PannerRig plain, blind;
+    {
+        // The ring that it maps after the four of its panning stages: the goniometer's.
+        const audio::MirroredRing::ScopedMappingFailure scopeFails(1, 4);
+        blind.instance().reset();
+    }
+    const auto in = noise(5000);
+    EXPECT_EQ(blind.set("Master Pan", 40).render({in}), plain.set("Master Pan", 40).render({in}));
+    EXPECT_EQ(blind.meterSlot(kScopeLeft), nullptr);
+    EXPECT_EQ(blind.meterSlot(kScopeRight), nullptr);
+    EXPECT_NE(plain.meterSlot(kScopeLeft), nullptr);
+}
+
 TEST(TembalBundle, TheGoniometerGetsTheOutputSinceItLastLooked) {
     PannerRig rig;
     const auto expectScopeHolds = [&](const Channels& out, size_t frames) {
