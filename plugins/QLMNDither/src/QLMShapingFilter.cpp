@@ -5,7 +5,7 @@
 #include "platform/audio/Vector.h"
 #include "platform/system/Assert.h"
 #include "plugins/QLMNDither/src/QLMShapingCurve.h"
-#include "plugins/common/QLMFIRLength.h"
+#include "plugins/common/QLMRateScaling.h"
 
 #include <algorithm>
 

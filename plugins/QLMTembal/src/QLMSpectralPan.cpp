@@ -1,7 +1,7 @@
 #include "plugins/QLMTembal/src/QLMSpectralPan.h"
 
 #include "externals/GenericAudio/QLMDecibels.h"
-#include "plugins/common/QLMFIRLength.h"
+#include "plugins/common/QLMRateScaling.h"
 
 namespace qlm::tembal {
 namespace {

@@ -1,6 +1,6 @@
 #include "plugins/QLMUx40/src/QLMMonoBelow.h"
 
-#include "plugins/common/QLMFIRLength.h"
+#include "plugins/common/QLMRateScaling.h"
 
 #include "plugins/QLMUx40/commons/QLMUx40Parameters.h"
 

@@ -1,7 +1,7 @@
 #include "plugins/QLMUx40/src/QLMUx40DSP.h"
 
-#include "plugins/common/QLMFIRLength.h"
 #include "plugins/common/QLMPeakMeter.h"
+#include "plugins/common/QLMRateScaling.h"
 
 namespace qlm::ux40 {
 namespace {

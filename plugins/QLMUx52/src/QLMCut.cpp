@@ -1,6 +1,6 @@
 #include "plugins/QLMUx52/src/QLMCut.h"
 
-#include "plugins/common/QLMFIRLength.h"
+#include "plugins/common/QLMRateScaling.h"
 
 namespace qlm::ux52 {
 namespace {

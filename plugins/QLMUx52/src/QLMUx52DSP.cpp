@@ -1,7 +1,7 @@
 #include "plugins/QLMUx52/src/QLMUx52DSP.h"
 
-#include "plugins/common/QLMFIRLength.h"
 #include "plugins/common/QLMPeakMeter.h"
+#include "plugins/common/QLMRateScaling.h"
 
 namespace qlm::ux52 {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+// What the products scale with the sample rate, so that they act alike at every rate.
 namespace qlm {
 
 /// The length that gives a filter about the same resolution in hertz as `lengthAt48k` does up to 48 kHz.
