@@ -2,8 +2,6 @@
 
 #include "externals/GenericAudio/QLMFIRPartitions.h"
 
-#include <array>
-
 namespace qlm {
 
 /// The recent past of one signal as the spectra of its segments, from which the part of a convolution
@@ -28,21 +26,10 @@ public:
     /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most.
     void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft) const;
 
-    /// The same for two histories at once, such as two channels of one filter, at about the cost of one.
-    using Pair = std::array<QLMSpectralHistory*, 2>;
-    static void pushBoth(const Pair& histories, std::array<std::span<const T>, 2> windows,
-                         vec::RealDft<T>& dft);
-    static void convolveBoth(const Pair& histories, const QLMFIRPartitions<T>& partitions,
-                             std::array<std::span<T>, 2> outs, vec::RealDft<T>& dft);
-
     /// Forgets the input so far.
     void clear();
 
 private:
-    void keep(vec::RealDft<T>& dft, size_t which);
-    bool multiply(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft,
-                  size_t which) const;
-
     uint32_t mSegment = 0;
     size_t mStride = 0;
     uint32_t mCount = 0;

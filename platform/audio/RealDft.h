@@ -20,20 +20,16 @@ public:
     [[nodiscard]] size_t length() const;
     [[nodiscard]] size_t bins() const { return length() / 2 + 1; }
 
-    /// `length` samples, of the first signal or of the second.
-    [[nodiscard]] std::span<T> signal(size_t which = 0);
+    /// `length` samples.
+    [[nodiscard]] std::span<T> signal();
     /// `bins` values each.
-    [[nodiscard]] std::span<T> real(size_t which = 0);
-    [[nodiscard]] std::span<T> imaginary(size_t which = 0);
+    [[nodiscard]] std::span<T> real();
+    [[nodiscard]] std::span<T> imaginary();
 
-    /// From the first signal to its spectrum: X[k] = the sum of x[n] * exp(-2 pi i k n / length).
+    /// From the signal to its spectrum: X[k] = the sum of x[n] * exp(-2 pi i k n / length).
     void forward();
-    /// From the first spectrum, which it overwrites, to its signal, length times over. The imaginary parts at
-    /// 0 Hz and at half the rate count as 0.
+    /// From a spectrum, which it overwrites, to the signal, length times over.
     void inverse();
-    /// The same for both signals at once, at about the cost of one: one transform of length complex numbers.
-    void forwardBoth();
-    void inverseBoth();
 
 private:
     struct Plans;

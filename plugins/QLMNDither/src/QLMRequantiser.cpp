@@ -84,8 +84,6 @@ void QLMRequantiser::shape(std::span<const Channel> channels) {
             count = std::min(count, size_t{kSegment - lead.mPhase});
         for (size_t ch = 0; ch < channels.size(); ch += lanes.size()) {
             const size_t together = std::min(lanes.size(), channels.size() - ch);
-            if (!lead.isDirect())
-                updateFar(channels.subspan(ch, together), first);
             for (size_t lane = 0; lane < together; ++lane)
                 lanes[lane] = channels[ch + lane].requantiser.startChunk(channels[ch + lane], first, count);
             if (together == 2)
@@ -104,35 +102,6 @@ void QLMRequantiser::shape(std::span<const Channel> channels) {
     }
 }
 
-/// At a segment's start, the segment that has just ended joins the spectra, which then give what the errors
-/// before it add to the segment that starts; and likewise in the middle of a segment for a new filter. Two
-/// channels with one filter share the transforms.
-void QLMRequantiser::updateFar(std::span<const Channel> group, size_t first) {
-    const auto window = [first](const QLMRequantiser& requantiser) {
-        return std::span<const double>(requantiser.mErrorHistory)
-            .subspan(requantiser.mKeep + first - 2 * kSegment, 2 * kSegment);
-    };
-    QLMRequantiser& a = group[0].requantiser;
-    if (group.size() == 2 && group[1].requantiser.mFilter == a.mFilter) {
-        QLMRequantiser& b = group[1].requantiser;
-        if (a.mPhase == 0)
-            QLMSpectralHistory<double>::pushBoth({&a.mSpectra, &b.mSpectra}, {window(a), window(b)}, a.mDft);
-        if (a.mPhase == 0 || a.mFromFarIsStale || b.mFromFarIsStale)
-            QLMSpectralHistory<double>::convolveBoth({&a.mSpectra, &b.mSpectra}, a.mFilter->mPartitions,
-                                                     {a.mFromFar, b.mFromFar}, a.mDft);
-        a.mFromFarIsStale = b.mFromFarIsStale = false;
-        return;
-    }
-    for (const Channel& channel : group) {
-        QLMRequantiser& one = channel.requantiser;
-        if (one.mPhase == 0)
-            one.mSpectra.push(window(one), one.mDft);
-        if (one.mPhase == 0 || one.mFromFarIsStale)
-            one.mSpectra.convolve(one.mFilter->mPartitions, one.mFromFar, one.mDft);
-        one.mFromFarIsStale = false;
-    }
-}
-
 /// Works out what the errors from before the chunk `count` samples from `first` on add to each of its
 /// samples. The filter slides along the errors, not they along it, so the results come last sample first.
 QLMRequantiser::Lane QLMRequantiser::startChunk(const Channel& channel, size_t first, size_t count) {
@@ -142,8 +111,14 @@ QLMRequantiser::Lane QLMRequantiser::startChunk(const Channel& channel, size_t f
               .fromFar = mFromFar.data(),
               .tapsEnd = mFilter->mHead.data() + mFilter->mHead.size(),
               .bias = kRoundingBias * mStep};
-    if (!isDirect())
+    if (!isDirect()) {
+        if (mPhase == 0)
+            mSpectra.push({lane.history - 2 * kSegment, 2 * kSegment}, mDft);
+        if (mPhase == 0 || mFromFarIsStale)
+            mSpectra.convolve(mFilter->mPartitions, mFromFar, mDft);
+        mFromFarIsStale = false;
         lane.fromFar += mPhase;
+    }
 
     const size_t unused = kChunk - count;
     vec::convolve(std::span(lane.fromBefore).subspan(unused), std::span(mFilter->mHead).subspan(unused),

@@ -75,7 +75,6 @@ private:
     };
 
     [[nodiscard]] bool isDirect() const { return mHeadOrder == mOrder; }
-    static void updateFar(std::span<const Channel> group, size_t first);
     [[nodiscard]] Lane startChunk(const Channel& channel, size_t first, size_t count);
     template <size_t kLanes>
     static void shapeChunk(std::array<Lane, 2>& lanes, size_t count);
