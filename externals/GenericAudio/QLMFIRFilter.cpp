@@ -17,6 +17,7 @@ constexpr uint32_t kMostDirectTaps = 512;
 /// Shorter segments cost more in transforms, longer ones more in direct taps.
 constexpr uint32_t kMinSegment = 64;
 constexpr uint32_t kMaxSegment = 128;
+static_assert(kMaxSegment <= kMostDirectTaps, "a partitioned kernel's direct part is one segment");
 
 } // namespace
 
@@ -30,9 +31,10 @@ uint32_t QLMFIRFilter<T>::segmentFor(uint32_t length) {
 }
 
 template <typename T>
-QLMFIRFilter<T>::kernelStruct::kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment)
-    : mSegment(segment), mTaps(length), mReversed(std::min(length, std::max(kMostDirectTaps, segment))),
-      mPartitions(segment, length / segment), mAhead(numCh, segment) {
+QLMFIRFilter<T>::kernelStruct::kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment,
+                                            uint32_t pieces)
+    : mSegment(segment), mTaps(length), mReversed(std::min(length, kMostDirectTaps)),
+      mPartitions(segment, pieces), mAhead(numCh, segment) {
     setIdentity(0);
 }
 
@@ -63,7 +65,7 @@ void QLMFIRFilter<T>::kernelStruct::setTaps(std::span<const double> taps, double
     mDelay = 0;
 
     const std::span active = std::span(mTaps).first(mActiveLength);
-    const bool direct = mActiveLength <= std::max(kMostDirectTaps, mSegment);
+    const bool direct = mActiveLength <= kMostDirectTaps;
     mDirectLength = direct ? mActiveLength : mSegment;
     std::copy_n(active.rbegin() + (mActiveLength - mDirectLength), mDirectLength, mReversed.begin());
     if (direct)
@@ -86,12 +88,12 @@ QLMFIRFilter<T>::QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t lengt
       // With room for a second length, the past moves to the front once in many short blocks, not in each.
       mHistory(numCh, mKeep + std::max(mKeep, maxFrames)), mWrite(mKeep),
       mSpectra(numCh, QLMSpectralHistory<T>(mSegment, maxPieces())),
-      mDft(std::make_unique<vec::RealDft<T>>(2 * size_t{mSegment})),
-      mKeepsSpectra(length > std::max(kMostDirectTaps, mSegment)) {}
+      mDft(std::make_unique<vec::RealDft<T>>(2 * size_t{mSegment})), mKeepsSpectra(length > kMostDirectTaps) {
+}
 
 template <typename T>
 typename QLMFIRFilter<T>::kernelStruct QLMFIRFilter<T>::makeKernel() const {
-    return kernelStruct(mNumCh, mLength, mSegment);
+    return kernelStruct(mNumCh, mLength, mSegment, maxPieces());
 }
 
 template <typename T>

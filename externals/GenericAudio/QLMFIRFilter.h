@@ -34,7 +34,7 @@ public:
 
     private:
         friend class QLMFIRFilter;
-        kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment);
+        kernelStruct(uint32_t numCh, uint32_t length, uint32_t segment, uint32_t pieces);
 
         uint32_t mSegment = 1;
         std::vector<T> mTaps; ///< first tap first, mActiveLength of them
