@@ -26,6 +26,11 @@ template <typename T>
 void QLMFIRDesigner<T>::design(std::span<const double> curveDb, Kernel& kernel) {
     QLM_ASSERT(mState.load() != State::kDesigning);
     mFR2FIR.setCurveDb(curveDb);
+    designCurveHeld(kernel);
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::designCurveHeld(Kernel& kernel) {
     mFR2FIR.calc(mDesign);
     kernel.setTaps(mDesign, mTrimThreshold, mDft);
 }
@@ -35,8 +40,7 @@ void QLMFIRDesigner<T>::request(std::span<const double> curveDb) {
     QLM_ASSERT(isIdle());
     mFR2FIR.setCurveDb(curveDb);
     mMaker = nullptr;
-    mState.store(State::kDesigning, std::memory_order_release);
-    mTask->enqueue();
+    start();
 }
 
 template <typename T>
@@ -44,6 +48,12 @@ void QLMFIRDesigner<T>::request(QLMCurveMaker& maker, uint32_t flatDelay) {
     QLM_ASSERT(isIdle());
     mMaker = &maker;
     mFlatDelay = flatDelay;
+    start();
+}
+
+/// What was written for the design is seen by the queue, which the enqueue wakes.
+template <typename T>
+void QLMFIRDesigner<T>::start() {
     mState.store(State::kDesigning, std::memory_order_release);
     mTask->enqueue();
 }
@@ -54,15 +64,12 @@ void QLMFIRDesigner<T>::designRequested() {
         return;
     if (mMaker) {
         mMaker->makeCurve(mMadeCurve);
-        if (isFlat(mMadeCurve)) {
-            mResult.setIdentity(mFlatDelay);
-            mState.store(State::kDone, std::memory_order_release);
-            return;
-        }
         mFR2FIR.setCurveDb(mMadeCurve);
     }
-    mFR2FIR.calc(mDesign);
-    mResult.setTaps(mDesign, mTrimThreshold, mDft);
+    if (mMaker && isFlat(mMadeCurve))
+        mResult.setIdentity(mFlatDelay);
+    else
+        designCurveHeld(mResult);
     mState.store(State::kDone, std::memory_order_release);
 }
 

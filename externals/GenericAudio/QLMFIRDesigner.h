@@ -44,7 +44,10 @@ public:
 private:
     enum class State { kIdle, kDesigning, kDone };
 
+    void start();
     void designRequested();
+    /// From the curve that the designer holds.
+    void designCurveHeld(Kernel& kernel);
 
     double mTrimThreshold;
     QLMFR2FIR<double> mFR2FIR;       ///< holds the requested curve
