@@ -4,7 +4,6 @@
 
 #include "platform/system/Assert.h"
 
-#include <fftw3.h>
 #include <hwy/aligned_allocator.h>
 
 #include <algorithm>
@@ -16,21 +15,12 @@ namespace {
 
 using Complex = std::complex<double>;
 
-struct PlanDeleter {
-    void operator()(fftw_plan plan) const {
-        const std::scoped_lock lock(fftwPlannerMutex());
-        fftw_destroy_plan(plan);
-    }
-};
-
-using Plan = std::unique_ptr<fftw_plan_s, PlanDeleter>;
+using Plan = FftwPlan<double>;
 
 Plan makePlan(size_t length, Complex* in, Complex* out, int sign) {
-    // An estimated plan is the same on every run, and an unbuffered one never allocates.
-    constexpr unsigned kFlags = FFTW_ESTIMATE | FFTW_NO_BUFFERING;
     const std::scoped_lock lock(fftwPlannerMutex());
     return Plan(fftw_plan_dft_1d(static_cast<int>(length), reinterpret_cast<fftw_complex*>(in),
-                                 reinterpret_cast<fftw_complex*>(out), sign, kFlags));
+                                 reinterpret_cast<fftw_complex*>(out), sign, kFftwFlags));
 }
 
 } // namespace

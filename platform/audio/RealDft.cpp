@@ -3,51 +3,11 @@
 #include "platform/audio/FftwPlanner.h"
 #include "platform/system/Assert.h"
 
-#include <fftw3.h>
 #include <hwy/aligned_allocator.h>
 
 #include <algorithm>
 
 namespace qlm::vec {
-
-namespace {
-
-/// The calls of FFTW's single and double precision libraries, by sample type.
-template <typename T>
-struct Fftw;
-
-template <>
-struct Fftw<float> {
-    using Plan = fftwf_plan;
-    using Complex = fftwf_complex;
-    static constexpr auto planForward = fftwf_plan_dft_r2c_1d;
-    static constexpr auto planInverse = fftwf_plan_dft_c2r_1d;
-    static constexpr auto destroy = fftwf_destroy_plan;
-    static constexpr auto execute = fftwf_execute;
-};
-
-template <>
-struct Fftw<double> {
-    using Plan = fftw_plan;
-    using Complex = fftw_complex;
-    static constexpr auto planForward = fftw_plan_dft_r2c_1d;
-    static constexpr auto planInverse = fftw_plan_dft_c2r_1d;
-    static constexpr auto destroy = fftw_destroy_plan;
-    static constexpr auto execute = fftw_execute;
-};
-
-template <typename T>
-struct PlanDeleter {
-    void operator()(typename Fftw<T>::Plan plan) const {
-        const std::scoped_lock lock(fftwPlannerMutex());
-        Fftw<T>::destroy(plan);
-    }
-};
-
-template <typename T>
-using Plan = std::unique_ptr<std::remove_pointer_t<typename Fftw<T>::Plan>, PlanDeleter<T>>;
-
-} // namespace
 
 template <typename T>
 struct RealDft<T>::Plans {
@@ -61,13 +21,11 @@ struct RealDft<T>::Plans {
         std::fill_n(imaginary.get(), length / 2 + 1, T{0});
         std::fill_n(spectrum.get(), length + 2, T{0});
 
-        // An estimated plan is the same on every run, and an unbuffered one never allocates. FFTW's codelets
-        // for real signals are quickest with the two parts of each bin side by side.
-        constexpr unsigned kFlags = FFTW_ESTIMATE | FFTW_NO_BUFFERING;
+        // FFTW's codelets for real signals are quickest with the two parts of each bin side by side.
         auto* bins = reinterpret_cast<typename Fftw<T>::Complex*>(spectrum.get());
         const std::scoped_lock lock(fftwPlannerMutex());
-        forward.reset(Fftw<T>::planForward(static_cast<int>(length), signal.get(), bins, kFlags));
-        inverse.reset(Fftw<T>::planInverse(static_cast<int>(length), bins, signal.get(), kFlags));
+        forward.reset(Fftw<T>::planForward(static_cast<int>(length), signal.get(), bins, kFftwFlags));
+        inverse.reset(Fftw<T>::planInverse(static_cast<int>(length), bins, signal.get(), kFftwFlags));
     }
 
     size_t length;
@@ -75,8 +33,8 @@ struct RealDft<T>::Plans {
     hwy::AlignedFreeUniquePtr<T[]> real;
     hwy::AlignedFreeUniquePtr<T[]> imaginary;
     hwy::AlignedFreeUniquePtr<T[]> spectrum; ///< FFTW's own layout
-    Plan<T> forward;
-    Plan<T> inverse;
+    FftwPlan<T> forward;
+    FftwPlan<T> inverse;
 };
 
 template <typename T>
