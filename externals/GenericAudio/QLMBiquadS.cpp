@@ -118,7 +118,6 @@ bool QLMBiquadS<T>::passesUnchanged() const {
 /// What cascades that pass the signal unchanged remember: its last two samples, at every section.
 template <typename T>
 void QLMBiquadS<T>::keepPastOf(const QLMAudioBuffer<T>& block, uint32_t frames) {
-    constexpr double kNegligible = 1e-30; // as the filters themselves flush
     for (biquadStruct* cascade : {&mA, &mB}) {
         for (uint32_t ch = 0; ch < block.numChannels(); ++ch) {
             double* state = &cascade->states[ch * vec::biquadStateSize(mMaxStages)];
@@ -126,7 +125,7 @@ void QLMBiquadS<T>::keepPastOf(const QLMAudioBuffer<T>& block, uint32_t frames) 
             const double older = frames > 1   ? double(block.data(ch)[frames - 2])
                                  : frames > 0 ? state[0]
                                               : state[1];
-            const bool gone = std::abs(newer) + std::abs(older) < kNegligible;
+            const bool gone = std::abs(newer) + std::abs(older) < vec::kBiquadNegligible;
             for (uint32_t s = 0; s <= cascade->numSections; ++s) {
                 state[2 * s] = gone ? 0 : newer;
                 state[2 * s + 1] = gone ? 0 : older;

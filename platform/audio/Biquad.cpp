@@ -11,9 +11,6 @@
 HWY_BEFORE_NAMESPACE();
 namespace qlm::vec::HWY_NAMESPACE {
 
-/// -600 dB: far below hearing, and still a normal number as a float.
-constexpr double kNegligible = 1e-30;
-
 /// Cascades up to this long are unrolled, so that their state stays in registers.
 constexpr size_t kMaxUnrolled = 4;
 constexpr size_t kAnyLength = 0;
@@ -119,7 +116,7 @@ private:
     /// Both values are flushed or neither: zeroing one alone would set the poles ringing again.
     HWY_INLINE void storePast(size_t s, const Past& past) const {
         const auto gone =
-            hn::Lt(hn::Add(hn::Abs(past.newer), hn::Abs(past.older)), hn::Set(D(), kNegligible));
+            hn::Lt(hn::Add(hn::Abs(past.newer), hn::Abs(past.older)), hn::Set(D(), kBiquadNegligible));
         spread(hn::IfThenZeroElse(gone, past.newer),
                [s](const BiquadLane<T>& lane, double value) { lane.state[2 * s] = value; });
         spread(hn::IfThenZeroElse(gone, past.older),

@@ -12,6 +12,10 @@ struct BiquadSection {
 
 inline constexpr size_t kMaxBiquadSections = 63;
 
+/// -600 dB: far below hearing, and still a normal number as a float. A section whose two past values add up
+/// to less forgets them.
+inline constexpr double kBiquadNegligible = 1e-30;
+
 /// A cascade remembers its last two inputs, then the last two outputs of each section, newest first.
 [[nodiscard]] constexpr size_t biquadStateSize(size_t numSections) {
     return 2 * numSections + 2;
@@ -27,7 +31,7 @@ struct BiquadLane {
 };
 
 /// Filters `frames` samples of every lane through its first `numSections` sections (1 at least), in
-/// direct form I and double precision. State that has decayed to nothing audible becomes 0.
+/// direct form I and double precision. State that has decayed below kBiquadNegligible becomes 0.
 ///
 /// Each sample has to wait for the one before, so four lanes cost little more than one: pass
 /// together whatever is independent. A lane may overwrite the input of an earlier one.
