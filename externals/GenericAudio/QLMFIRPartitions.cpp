@@ -32,10 +32,7 @@ void QLMFIRPartitions<T>::setTaps(std::span<const T> taps, vec::RealDft<T>& dft)
         vec::multiply(signal.first(piece.size()), piece, scale);
         dft.forward();
 
-        const auto spectrum = std::span(mSpectra).subspan(2 * p * mStride, 2 * mStride);
-        std::ranges::fill(spectrum, T{0});
-        std::ranges::copy(dft.real(), spectrum.begin());
-        std::ranges::copy(dft.imaginary(), spectrum.begin() + static_cast<ptrdiff_t>(mStride));
+        keepSpectrum(std::span(mSpectra).subspan(2 * p * mStride, 2 * mStride), dft);
     }
 }
 

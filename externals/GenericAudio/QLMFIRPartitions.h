@@ -2,6 +2,7 @@
 
 #include "platform/audio/RealDft.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -42,5 +43,13 @@ private:
 /// The values of one spectrum's real or imaginary part, with room for `vec::sumSpectra` to read whole
 /// vectors.
 [[nodiscard]] size_t spectrumStride(uint32_t segment);
+
+/// Copies the spectrum that `dft` holds into `slot`, of twice the stride, as `vec::sumSpectra` reads it.
+template <typename T>
+void keepSpectrum(std::span<T> slot, vec::RealDft<T>& dft) {
+    const size_t stride = slot.size() / 2;
+    std::ranges::copy(dft.real(), slot.begin());
+    std::ranges::copy(dft.imaginary(), slot.begin() + static_cast<ptrdiff_t>(stride));
+}
 
 } // namespace qlm

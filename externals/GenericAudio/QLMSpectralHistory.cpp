@@ -19,11 +19,8 @@ void QLMSpectralHistory<T>::push(std::span<const T> window, vec::RealDft<T>& dft
     dft.forward();
 
     mNewest = (mNewest + mCount - 1) % mCount;
-    for (const uint32_t slot : {mNewest, mNewest + mCount}) {
-        const auto spectrum = std::span(mSpectra).subspan(2 * slot * mStride, 2 * mStride);
-        std::ranges::copy(dft.real(), spectrum.begin());
-        std::ranges::copy(dft.imaginary(), spectrum.begin() + static_cast<ptrdiff_t>(mStride));
-    }
+    for (const uint32_t slot : {mNewest, mNewest + mCount})
+        keepSpectrum(std::span(mSpectra).subspan(2 * slot * mStride, 2 * mStride), dft);
 }
 
 template <typename T>
