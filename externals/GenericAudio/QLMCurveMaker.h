@@ -8,6 +8,10 @@ namespace qlm {
 /// which it keeps a copy.
 class QLMCurveMaker {
 public:
+    QLMCurveMaker() = default;
+    /// The queue keeps its address while it makes a curve.
+    QLMCurveMaker(const QLMCurveMaker&) = delete;
+    QLMCurveMaker& operator=(const QLMCurveMaker&) = delete;
     virtual ~QLMCurveMaker() = default;
 
     /// On the thread that filters, while no curve is being made: copies what the next curve depends on.

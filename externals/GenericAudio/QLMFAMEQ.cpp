@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace qlm {
 
@@ -17,14 +16,14 @@ void QLMFAMEQ<T>::init(uint32_t maxFrames, double sampleRate, uint32_t numCh, ui
     mDesigner.reset();
     mFilter = QLMFIRFilter<T>(numCh, maxFrames, firLength);
     mDesigner = std::make_unique<QLMFIRDesigner<T>>(mFilter, firLength, trimThreshold);
-    mPending = Pending::kNothing;
+    mStage = Stage::kHeard;
+    mWaiting.reset();
     mWaitingCurve.assign(mFIRLengthHalf, 0);
-    mDesignIsStale = false;
-    mHeard = false;
+    mMaker = nullptr;
 
     mCurrent = mFilter.makeKernel();
     mNew = mFilter.makeKernel();
-    mCrossfading = false;
+    mMixes = false;
     mXfade = QLMEasingFloat<T>(maxFrames, sampleRate, kDefaultCrossfadeMs);
     mWork = QLMAudioBuffer<T>(numCh, maxFrames);
     mConverted = QLMAudioBuffer<T>(1, maxFrames);
@@ -32,7 +31,7 @@ void QLMFAMEQ<T>::init(uint32_t maxFrames, double sampleRate, uint32_t numCh, ui
 
 template <typename T>
 bool QLMFAMEQ<T>::isCrossfading() const {
-    return mCrossfading || mPending != Pending::kNothing || !mDesigner->isIdle();
+    return mStage != Stage::kHeard || mWaiting || !mDesigner->isIdle();
 }
 
 template <typename T>
@@ -40,92 +39,70 @@ void QLMFAMEQ<T>::calcCurveWithKnownFreqs(std::span<const double> curveDb, bool 
     const size_t length = curveDb.size();
     QLM_ASSERT(length == mFIRLengthHalf);
 
-    mPending = QLMFIRDesigner<T>::isFlat(curveDb) ? Pending::kFlat : Pending::kCurve;
-    if (mPending == Pending::kCurve)
+    const bool flat = QLMFIRDesigner<T>::isFlat(curveDb);
+    if (immediate) {
+        if (flat)
+            mCurrent.setIdentity(flatDelay());
+        else
+            mDesigner->designNow(curveDb, mCurrent);
+        mWaiting.reset();
+        mStage = Stage::kHeard;
+        return;
+    }
+    mWaiting = flat ? Wanted::kFlat : Wanted::kCurve;
+    if (!flat)
         std::ranges::copy(curveDb, mWaitingCurve.begin());
-    if (immediate)
-        moveNewFirIntoPlace(false);
 }
 
 template <typename T>
 void QLMFAMEQ<T>::requestCurve(QLMCurveMaker& maker) {
-    mPending = Pending::kMade;
+    mWaiting = Wanted::kMade;
     mMaker = &maker;
 }
 
 template <typename T>
-void QLMFAMEQ<T>::moveNewFirIntoPlace(bool crossfade) {
-    // The designer is busy only for a moment, but this may be the audio thread, which must not wait for it.
-    if (mPending == Pending::kNothing || mCrossfading || mDesigner->isDesigning())
-        return;
-
-    dropDesign();
-    designWaiting(crossfade ? mNew : mCurrent);
-    if (crossfade)
-        startCrossfade();
-}
-
-/// A design on the queue that is done, or must be let go, is let go.
-template <typename T>
-void QLMFAMEQ<T>::dropDesign() {
-    if (mDesigner->isDone())
+void QLMFAMEQ<T>::advance(bool startsBlock) {
+    // A design that has been overtaken is let go. One that failed has left the designer idle: the curve
+    // in use plays on, and the next change asks again.
+    if (mStage != Stage::kOnQueue && mDesigner->isDone())
         mDesigner->release();
-    mDesignIsStale = !mDesigner->isIdle();
-}
+    if (mStage == Stage::kOnQueue && mDesigner->isIdle())
+        mStage = Stage::kHeard;
 
-template <typename T>
-void QLMFAMEQ<T>::designWaiting(Kernel& kernel) {
-    if (mPending == Pending::kMade) {
-        mMaker->keepSettings();
-        mMaker->makeCurve(mWaitingCurve);
-        mPending = QLMFIRDesigner<T>::isFlat(mWaitingCurve) ? Pending::kFlat : Pending::kCurve;
+    if (startsBlock && mStage != Stage::kFadingIn) {
+        if (mWaiting == Wanted::kFlat) {
+            mNew.setIdentity(flatDelay());
+            mWaiting.reset();
+            startCrossfade();
+        } else if (mStage == Stage::kOnQueue && mDesigner->isDone()) {
+            std::swap(mNew, mDesigner->result());
+            mDesigner->release();
+            startCrossfade();
+        }
     }
-    if (mPending == Pending::kFlat)
-        kernel.setIdentity(flatDelay());
-    else
-        mDesigner->design(mWaitingCurve, kernel);
-    mPending = Pending::kNothing;
+
+    // What is asked for now is heard from a later block at the earliest, whenever the design is done.
+    if (mStage == Stage::kHeard && mWaiting && mDesigner->isIdle()) {
+        const bool made = mWaiting == Wanted::kMade;
+        mDesigner->request(
+            {.decibels = mWaitingCurve, .maker = made ? mMaker : nullptr, .flatDelay = flatDelay()});
+        mWaiting.reset();
+        mStage = Stage::kOnQueue;
+    }
 }
 
 template <typename T>
 void QLMFAMEQ<T>::startCrossfade() {
-    mCrossfading = true;
-    mKernelsDiffer = !(mNew == mCurrent);
+    mStage = Stage::kFadingIn;
+    mMixes = !(mNew == mCurrent);
     mXfade.jumpTo(0);
     mXfade.setDestWithMinPerc(1);
 }
 
-/// At the start of a block. A flat curve needs no design, and is newer than any on the queue.
 template <typename T>
-void QLMFAMEQ<T>::takeUpDesign() {
-    if (mCrossfading)
-        return;
-    if (mPending == Pending::kFlat) {
-        dropDesign();
-        designWaiting(mNew);
-        startCrossfade();
-    } else if (mDesigner->isDone()) {
-        if (!std::exchange(mDesignIsStale, false)) {
-            std::swap(mNew, mDesigner->result());
-            startCrossfade();
-        }
-        mDesigner->release();
-    }
-}
-
-template <typename T>
-void QLMFAMEQ<T>::requestDesign() {
-    // During a crossfade the curve may still change, and only the one that is about to be heard is designed.
-    if ((mPending != Pending::kCurve && mPending != Pending::kMade) || !mDesigner->isIdle() || mCrossfading)
-        return;
-    if (mPending == Pending::kMade) {
-        mMaker->keepSettings();
-        mDesigner->request(*mMaker, flatDelay());
-    } else {
-        mDesigner->request(mWaitingCurve);
-    }
-    mPending = Pending::kNothing;
-    mDesignIsStale = false;
+void QLMFAMEQ<T>::endCrossfade() {
+    std::swap(mCurrent, mNew);
+    mStage = Stage::kHeard;
 }
 
 template <typename T>
@@ -136,23 +113,15 @@ void QLMFAMEQ<T>::performFir(QLMAudioBuffer<T>& block, uint32_t frames) {
 template <typename T>
 void QLMFAMEQ<T>::filter(QLMAudioBuffer<T>& block, uint32_t frames, bool startsBlock) {
     QLM_ASSERT(block.numChannels() == mWork.numChannels() && frames <= mWork.numFrames());
-    if (!mHeard)
-        moveNewFirIntoPlace(true);
-    else if (startsBlock)
-        takeUpDesign();
-    // What is asked for now is heard from a later block at the earliest, whenever the design is done.
-    requestDesign();
-    mHeard = true;
-
-    if (mCrossfading) {
+    advance(startsBlock);
+    if (mStage == Stage::kFadingIn) {
         mXfade.vRamp(frames);
-        mCrossfading = mXfade.isRamping();
-        if (!mCrossfading)
-            std::swap(mCurrent, mNew);
+        if (!mXfade.isRamping())
+            endCrossfade();
     }
 
     // Between equal kernels there is nothing to fade, and mixing would only add rounding.
-    if (!mCrossfading || !mKernelsDiffer) {
+    if (mStage != Stage::kFadingIn || !mMixes) {
         mFilter.process(block, frames, mCurrent, block);
         return;
     }
@@ -173,13 +142,9 @@ void QLMFAMEQ<T>::performFir(std::span<double> samples, bool startsBlock) {
 
 template <typename T>
 void QLMFAMEQ<T>::reset() {
-    if (mPending == Pending::kNothing && mDesigner->isDone() && !mCrossfading && !mDesignIsStale) {
-        std::swap(mCurrent, mDesigner->result());
-        mDesigner->release();
-    }
-    moveNewFirIntoPlace(false);
+    if (mStage == Stage::kFadingIn)
+        endCrossfade();
     mFilter.clear();
-    mHeard = false;
 }
 
 template class QLMFAMEQ<float>;

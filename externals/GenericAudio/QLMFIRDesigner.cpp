@@ -7,9 +7,27 @@
 namespace qlm {
 
 template <typename T>
+QLMFIRDesigner<T>::Workspace::Workspace(const QLMFIRFilter<T>& filter, uint32_t firLength)
+    : fr2fir(firLength), madeCurve(fr2fir.length() / 2), taps(fr2fir.length()), dft(filter.makeDft()) {}
+
+template <typename T>
+void QLMFIRDesigner<T>::Workspace::design(const Curve& curve, Kernel& kernel, double trimThreshold) {
+    if (curve.maker) {
+        curve.maker->makeCurve(madeCurve);
+        if (isFlat(madeCurve)) {
+            kernel.setIdentity(curve.flatDelay);
+            return;
+        }
+        fr2fir.setCurveDb(madeCurve);
+    }
+    fr2fir.calc(taps);
+    kernel.setTaps(taps, trimThreshold, dft);
+}
+
+template <typename T>
 QLMFIRDesigner<T>::QLMFIRDesigner(const QLMFIRFilter<T>& filter, uint32_t firLength, double trimThreshold)
-    : mTrimThreshold(trimThreshold), mFR2FIR(firLength), mMadeCurve(mFR2FIR.length() / 2),
-      mDesign(mFR2FIR.length()), mDft(filter.makeDft()), mResult(filter.makeKernel()) {
+    : mFilter(filter), mFIRLength(firLength), mTrimThreshold(trimThreshold), mQueued(filter, firLength),
+      mResult(filter.makeKernel()) {
     mTask.emplace([this] { designRequested(); });
 }
 
@@ -22,38 +40,16 @@ bool QLMFIRDesigner<T>::isFlat(std::span<const double> curveDb) {
     return sum < kFlatSumDb;
 }
 
+/// A curve in dB is taken in here, and a maker keeps its settings here, on the thread that filters. What was
+/// written is seen by the queue, which the enqueue wakes.
 template <typename T>
-void QLMFIRDesigner<T>::design(std::span<const double> curveDb, Kernel& kernel) {
-    QLM_ASSERT(mState.load() != State::kDesigning);
-    mFR2FIR.setCurveDb(curveDb);
-    designCurveHeld(kernel);
-}
-
-template <typename T>
-void QLMFIRDesigner<T>::designCurveHeld(Kernel& kernel) {
-    mFR2FIR.calc(mDesign);
-    kernel.setTaps(mDesign, mTrimThreshold, mDft);
-}
-
-template <typename T>
-void QLMFIRDesigner<T>::request(std::span<const double> curveDb) {
+void QLMFIRDesigner<T>::request(const Curve& curve) {
     QLM_ASSERT(isIdle());
-    mFR2FIR.setCurveDb(curveDb);
-    mMaker = nullptr;
-    start();
-}
-
-template <typename T>
-void QLMFIRDesigner<T>::request(QLMCurveMaker& maker, uint32_t flatDelay) {
-    QLM_ASSERT(isIdle());
-    mMaker = &maker;
-    mFlatDelay = flatDelay;
-    start();
-}
-
-/// What was written for the design is seen by the queue, which the enqueue wakes.
-template <typename T>
-void QLMFIRDesigner<T>::start() {
+    if (curve.maker)
+        curve.maker->keepSettings();
+    else
+        mQueued.fr2fir.setCurveDb(curve.decibels);
+    mRequested = {.maker = curve.maker, .flatDelay = curve.flatDelay};
     mState.store(State::kDesigning, std::memory_order_release);
     mTask->enqueue();
 }
@@ -62,15 +58,22 @@ template <typename T>
 void QLMFIRDesigner<T>::designRequested() {
     if (mState.load(std::memory_order_acquire) != State::kDesigning)
         return;
-    if (mMaker) {
-        mMaker->makeCurve(mMadeCurve);
-        mFR2FIR.setCurveDb(mMadeCurve);
+    try {
+        mQueued.design(mRequested, mResult, mTrimThreshold);
+    } catch (...) {
+        // The queue reports it; the owner finds the designer free, and asks again at the next change.
+        mState.store(State::kIdle, std::memory_order_release);
+        throw;
     }
-    if (mMaker && isFlat(mMadeCurve))
-        mResult.setIdentity(mFlatDelay);
-    else
-        designCurveHeld(mResult);
     mState.store(State::kDone, std::memory_order_release);
+}
+
+template <typename T>
+void QLMFIRDesigner<T>::designNow(std::span<const double> curveDb, Kernel& kernel) {
+    if (!mAtOnce)
+        mAtOnce = std::make_unique<Workspace>(mFilter, mFIRLength);
+    mAtOnce->fr2fir.setCurveDb(curveDb);
+    mAtOnce->design({}, kernel, mTrimThreshold);
 }
 
 template class QLMFIRDesigner<float>;

@@ -20,6 +20,9 @@ class QLMPublicDSP {
 public:
     explicit QLMPublicDSP(const QLMEngineDescription& description) : mDescription(description) {}
     ~QLMPublicDSP() { cleanup(); }
+    /// The queue keeps its address while it builds an HQ instance.
+    QLMPublicDSP(const QLMPublicDSP&) = delete;
+    QLMPublicDSP& operator=(const QLMPublicDSP&) = delete;
 
     /// Throws std::bad_alloc if it or a DSP instance cannot get its memory; only `cleanup` remains then.
     /// Without memory for the HQ converters there is simply no HQ.

@@ -8,6 +8,10 @@ namespace qlm {
 /// background queue, so a passband keeps a copy of the settings it depends on.
 class QLMPassband {
 public:
+    QLMPassband() = default;
+    /// The queue keeps its address while a tilt's curve is made.
+    QLMPassband(const QLMPassband&) = delete;
+    QLMPassband& operator=(const QLMPassband&) = delete;
     virtual ~QLMPassband() = default;
 
     /// On the thread that filters, while no curve is being made.

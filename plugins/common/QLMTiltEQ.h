@@ -19,6 +19,9 @@ public:
     /// The Auto mode allows for `passband`, if given, which outlives the tilt.
     QLMTiltEQ(uint32_t maxFrames, double sampleRate, uint32_t numCh, uint32_t firLength,
               QLMPassband* passband = nullptr);
+    /// Its filter keeps the address of its curve maker.
+    QLMTiltEQ(const QLMTiltEQ&) = delete;
+    QLMTiltEQ& operator=(const QLMTiltEQ&) = delete;
 
     /// Call once a block, saying whether the settings changed. True when `setCurve` is due, which is not
     /// before the filter can take a new curve up.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 namespace qlm::test {
 namespace {
 
@@ -80,7 +83,7 @@ TEST_F(QLMFAMEQTest, AllButFlatCurvesPassAudioBitForBit) {
     EXPECT_EQ(run(noise(2 * kFade)), noise(2 * kFade));
 
     mEq.setCenteredIdentity(true);
-    mEq.calcCurveWithKnownFreqs(level(1));
+    mEq.calcCurveWithKnownFreqs(level(1), true);
     mEq.reset();
     EXPECT_EQ(run(impulse(kFirLength)), impulse(kFirLength, kFirLength / 2));
 }
@@ -106,16 +109,45 @@ TEST_F(QLMFAMEQTest, OfTheCurvesThatArriveDuringACrossfadeTheLastIsHeardAfterIt)
     mEq.calcCurveWithKnownFreqs(level(2));
     run(std::vector(kFade / 2, 1.0f));
     mEq.calcCurveWithKnownFreqs(level(10));
-    mEq.calcCurveWithKnownFreqs(level(0.5), true);
+    mEq.calcCurveWithKnownFreqs(level(0.5));
     mEq.setCrossfadeTime(10);
 
     const auto out = run(std::vector(kFade, 1.0f));
-    // The waiting curve is designed in the block after the first crossfade, and heard from the next.
-    const size_t secondFade = kFade / 2 + 2 * kBlock;
+    // The first curve fades in from the second block on. The waiting curve is designed in the block after
+    // that crossfade, and heard from the next.
+    const size_t secondFade = kFade / 2 + 3 * kBlock;
     EXPECT_NEAR(peak(out), 2, 1e-6);
     EXPECT_NEAR(out[secondFade - 1], 2, 1e-6);
     EXPECT_NEAR(out[secondFade + 239], 1.25, 1e-6);
     EXPECT_NEAR(out.back(), 0.5, 1e-6);
+}
+
+TEST_F(QLMFAMEQTest, CrossfadesBetweenPartitionedKernelsAsTheMixOfTheirOutputs) {
+    // Untrimmed, the kernels are as long as the filter, which applies them in parts.
+    mEq.init(kBlock, kRate, 2, kFirLength, 0);
+    const auto curveA = noise<double>(kFirLength / 2, 3), curveB = noise<double>(kFirLength / 2, 4);
+    const auto tapsOf = [&](const std::vector<double>& curve) {
+        mEq.calcCurveWithKnownFreqs(curve, true);
+        mEq.reset();
+        return run(impulse(kFirLength));
+    };
+    const auto tapsA = tapsOf(curveA), tapsB = tapsOf(curveB);
+
+    mEq.calcCurveWithKnownFreqs(curveA, true);
+    mEq.reset();
+    mEq.calcCurveWithKnownFreqs(curveB);
+    const auto input = noise(kBlock + kFade + kBlock, 1, 5);
+    const auto out = run(input);
+    const auto error = [&](size_t i) {
+        double a = 0, b = 0;
+        for (size_t m = 0; m <= std::min<size_t>(i, kFirLength - 1); ++m) {
+            a += double(tapsA[m]) * input[i - m];
+            b += double(tapsB[m]) * input[i - m];
+        }
+        const double t = std::clamp((double(i) + 1 - kBlock) / kFade, 0.0, 1.0);
+        return out[i] - std::lerp(a, b, t * t * (3 - 2 * t));
+    };
+    EXPECT_LT(largestOf(out.size(), error), 2e-5);
 }
 
 TEST_F(QLMFAMEQTest, FiltersAChannelOfDoubles) {
@@ -136,6 +168,100 @@ public:
 private:
     double mWanted = 1, mKept = 1;
 };
+
+/// Notes each thread that it makes a curve on, and fails when told to.
+class WatchedMaker final : public QLMCurveMaker {
+public:
+    explicit WatchedMaker(double gain) : mGain(gain) {}
+    void setGain(double gain) { mGain = gain; }
+    void failOnce() { mFails = true; }
+    void keepSettings() override { mKept = mGain; }
+    void makeCurve(std::span<double> curveDb) override {
+        mThreads.push_back(std::this_thread::get_id());
+        if (std::exchange(mFails, false))
+            throw std::runtime_error("no curve");
+        std::ranges::fill(curveDb, toDb(mKept));
+    }
+    [[nodiscard]] bool madeOn(std::thread::id thread) const {
+        return std::ranges::count(mThreads, thread) > 0;
+    }
+
+private:
+    double mGain, mKept = 1;
+    bool mFails = false;
+    std::vector<std::thread::id> mThreads;
+};
+
+TEST_F(QLMFAMEQTest, NoCurveIsDesignedOnTheThreadThatFiltersEvenAfterInitOrReset) {
+    WatchedMaker maker(2);
+    mEq.requestCurve(maker);
+    auto out = run(std::vector(2 * kBlock + kFade, 1.0f));
+    EXPECT_EQ(std::vector(out.begin(), out.begin() + kBlock), std::vector(kBlock, 1.0f)) << "flat at first";
+    EXPECT_NEAR(out[kBlock + kFade / 2 - 1], 1.5, 1e-6) << "halfway through the fade from the second block";
+    EXPECT_NEAR(out.back(), 2, 1e-6);
+
+    // As while a host bypasses: the settings change, the past is forgotten, the curve in use stays.
+    maker.setGain(0.5);
+    mEq.requestCurve(maker);
+    mEq.reset();
+    out = run(std::vector(2 * kBlock + kFade, 1.0f));
+    EXPECT_NEAR(largestOf(kBlock, [&](size_t i) { return out[i] - 2.0; }), 0, 1e-6);
+    EXPECT_NEAR(out[kBlock + kFade / 2 - 1], 1.25, 1e-6);
+    EXPECT_NEAR(out.back(), 0.5, 1e-6);
+    EXPECT_FALSE(maker.madeOn(std::this_thread::get_id()));
+}
+
+TEST_F(QLMFAMEQTest, AFailedDesignLeavesTheCurveInUseAndTheNextChangeIsHeard) {
+    mEq.calcCurveWithKnownFreqs(level(2), true);
+    WatchedMaker maker(4);
+    maker.failOnce();
+    mEq.requestCurve(maker);
+    auto out = run(std::vector(2 * kFade, 1.0f));
+    EXPECT_NEAR(largestOf(out.size(), [&](size_t i) { return out[i] - 2.0; }), 0, 1e-6);
+    EXPECT_FALSE(mEq.isCrossfading()) << "the equaliser takes curves again";
+
+    mEq.requestCurve(maker);
+    EXPECT_NEAR(run(std::vector(2 * kFade, 1.0f)).back(), 4, 1e-6);
+}
+
+TEST_F(QLMFAMEQTest, AnImmediateCurveIsInUseAtOnceWhileTheQueueDesigns) {
+    // Holds the queue in the middle of a design until told to go on.
+    class SlowMaker final : public QLMCurveMaker {
+    public:
+        void keepSettings() override {}
+        void makeCurve(std::span<double> curveDb) override {
+            started.test_and_set();
+            started.notify_all();
+            goOn.wait(false);
+            std::ranges::fill(curveDb, toDb(10));
+        }
+        std::atomic_flag started, goOn;
+    } slow;
+
+    // Blocks that do not wait for the queue, which is busy.
+    const auto play = [&] {
+        auto samples = std::vector(kBlock, 1.0f);
+        QLMAudioBuffer<float> block(2);
+        block.setChannel(0, samples.data());
+        block.setChannel(1, samples.data());
+        mEq.performFir(block, kBlock);
+        return samples;
+    };
+    mEq.requestCurve(slow);
+    play();
+    slow.started.wait(false);
+
+    mEq.calcCurveWithKnownFreqs(level(3), true);
+    const auto now = play();
+    EXPECT_NEAR(now.front(), 3, 1e-6);
+    EXPECT_NEAR(now.back(), 3, 1e-6);
+
+    slow.goOn.test_and_set();
+    slow.goOn.notify_all();
+    sys::waitForBackgroundTasks();
+    const auto later = run(std::vector(2 * kFade, 1.0f));
+    EXPECT_NEAR(peak(later), 3, 1e-6) << "the design that was on the queue is let go";
+}
 
 /// As a host plays, with no wait for the queue: curves given whole and curves made there, while blocks go on.
 using QLMFAMEQThreads = QLMFAMEQTest;
