@@ -224,7 +224,32 @@ TEST_F(QLMFAMEQTest, AFailedDesignLeavesTheCurveInUseAndTheNextChangeIsHeard) {
     EXPECT_NEAR(run(std::vector(2 * kFade, 1.0f)).back(), 4, 1e-6);
 }
 
-TEST_F(QLMFAMEQTest, AnImmediateCurveIsInUseAtOnceWhileTheQueueDesigns) {
+/// As a host plays, with no wait for the queue: curves given whole and curves made there, while blocks go on.
+using QLMFAMEQThreads = QLMFAMEQTest;
+
+TEST_F(QLMFAMEQThreads, DesignWhileItFiltersAndTheLastCurveIsHeard) {
+    LevelMaker maker;
+    const auto ones = std::vector(kBlock, 1.0f);
+    for (int step = 1; step <= 60; ++step) {
+        if (step % 3 == 0) {
+            maker.setGain(0.25 * (step % 7 + 1));
+            mEq.requestCurve(maker);
+        } else if (step % 3 == 1 && !mEq.isCrossfading()) {
+            mEq.calcCurveWithKnownFreqs(level(0.1 * step));
+        }
+        auto samples = ones;
+        QLMAudioBuffer<float> block(2);
+        block.setChannel(0, samples.data());
+        block.setChannel(1, samples.data());
+        mEq.performFir(block, kBlock);
+        ASSERT_LT(peak(samples), 10) << "at step " << step;
+    }
+    maker.setGain(3);
+    mEq.requestCurve(maker);
+    EXPECT_NEAR(run(std::vector(4 * kFade, 1.0f)).back(), 3, 1e-5) << "the last curve asked for";
+}
+
+TEST_F(QLMFAMEQThreads, AnImmediateCurveIsInUseAtOnceWhileTheQueueDesigns) {
     // Holds the queue in the middle of a design until told to go on.
     class SlowMaker final : public QLMCurveMaker {
     public:
@@ -261,31 +286,6 @@ TEST_F(QLMFAMEQTest, AnImmediateCurveIsInUseAtOnceWhileTheQueueDesigns) {
     sys::waitForBackgroundTasks();
     const auto later = run(std::vector(2 * kFade, 1.0f));
     EXPECT_NEAR(peak(later), 3, 1e-6) << "the design that was on the queue is let go";
-}
-
-/// As a host plays, with no wait for the queue: curves given whole and curves made there, while blocks go on.
-using QLMFAMEQThreads = QLMFAMEQTest;
-
-TEST_F(QLMFAMEQThreads, DesignWhileItFiltersAndTheLastCurveIsHeard) {
-    LevelMaker maker;
-    const auto ones = std::vector(kBlock, 1.0f);
-    for (int step = 1; step <= 60; ++step) {
-        if (step % 3 == 0) {
-            maker.setGain(0.25 * (step % 7 + 1));
-            mEq.requestCurve(maker);
-        } else if (step % 3 == 1 && !mEq.isCrossfading()) {
-            mEq.calcCurveWithKnownFreqs(level(0.1 * step));
-        }
-        auto samples = ones;
-        QLMAudioBuffer<float> block(2);
-        block.setChannel(0, samples.data());
-        block.setChannel(1, samples.data());
-        mEq.performFir(block, kBlock);
-        ASSERT_LT(peak(samples), 10) << "at step " << step;
-    }
-    maker.setGain(3);
-    mEq.requestCurve(maker);
-    EXPECT_NEAR(run(std::vector(4 * kFade, 1.0f)).back(), 3, 1e-5) << "the last curve asked for";
 }
 
 using QLMFAMEQDeathTest = QLMFAMEQTest;
