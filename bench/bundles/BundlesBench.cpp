@@ -1,5 +1,6 @@
 // Each bundle as a host runs it: stereo, with its stages switched on; at 48 kHz unless a case names a rate.
 
+#include "platform/system/BackgroundQueue.h"
 #include "tests/support/Signals.h"
 #include "tests/support/window/WindowRig.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 namespace qlm::test {
 namespace {
@@ -14,6 +16,10 @@ namespace {
 constexpr double kSampleRate = 48000;
 constexpr std::array kSampleRates{44100.0, 48000.0, 96000.0, 192000.0};
 constexpr uint32_t kSmallBlock = 64;
+/// Behind each 99.9th percentile, whatever the machine.
+constexpr int64_t kAutomatedBlocks = 30000;
+/// Behind each 99th percentile of a first block.
+constexpr int64_t kTrials = 500;
 
 struct Sweep {
     const char* parameter;
@@ -61,32 +67,64 @@ const Case kCases[]{
     {"NimbDither", "NimbDither", {{"Bit Depth", 2}}, {{"Bit Depth", 0, 4}, {"Noise Shaping", 0, 4}}},
 };
 
-class Player {
-public:
-    Player(const Case& which, double sampleRate) : mRig(which.bundle, {.sampleRate = sampleRate}) {
-        for (const auto& [name, value] : which.settings)
-            mRig.set(name, value);
-        mRig.render({noise(static_cast<size_t>(sampleRate), 0.25)});
-    }
-
-    void play(uint32_t frames) {
-        mRig.instance().process(std::array<const float*, 2>{mIn[0].data(), mIn[1].data()},
-                                std::array{mOut[0].data(), mOut[1].data()}, frames);
-    }
-    void mute() { mIn.assign(2, std::vector<float>(host::kMaxBlockFrames)); }
-    PlugInRig& rig() { return mRig; }
-
-private:
-    PlugInRig mRig;
-    Channels mIn{noise(host::kMaxBlockFrames, 0.25, 1), noise(host::kMaxBlockFrames, 0.25, 2)};
-    Channels mOut = mIn;
-};
-
 /// Of this thread alone, so that a block is not charged for the time that another process had the core.
 double threadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// The noise that a block plays and room for what it makes, the harness's own. Both are written when made, so
+/// that no timed block pays for touching them first.
+class Blocks {
+public:
+    void play(host::Instance& instance, uint32_t frames) {
+        instance.process(std::array<const float*, 2>{mIn[0].data(), mIn[1].data()},
+                         std::array{mOut[0].data(), mOut[1].data()}, frames);
+    }
+    /// The processor time of that one block.
+    double timed(host::Instance& instance, uint32_t frames) {
+        const double start = threadSeconds();
+        play(instance, frames);
+        return threadSeconds() - start;
+    }
+    void mute() {
+        for (auto& channel : mIn)
+            std::ranges::fill(channel, 0.0F);
+    }
+
+private:
+    Channels mIn{noise(host::kMaxBlockFrames, 0.25, 1), noise(host::kMaxBlockFrames, 0.25, 2)};
+    Channels mOut = mIn;
+};
+
+void applySettings(PlugInRig& rig, const Case& which) {
+    for (const auto& [name, value] : which.settings)
+        rig.set(name, value);
+}
+
+/// An instance with the case's settings that has played a second of sound.
+class Player {
+public:
+    Player(const Case& which, double sampleRate) : mRig(which.bundle, {.sampleRate = sampleRate}) {
+        applySettings(mRig, which);
+        mRig.render({noise(static_cast<size_t>(sampleRate), 0.25)});
+    }
+
+    void play(uint32_t frames) { mBlocks.play(mRig.instance(), frames); }
+    double timed(uint32_t frames) { return mBlocks.timed(mRig.instance(), frames); }
+    void mute() { mBlocks.mute(); }
+    PlugInRig& rig() { return mRig; }
+
+private:
+    PlugInRig mRig;
+    Blocks mBlocks;
+};
+
+/// The cost at that place among the sorted costs, as a share of a small block.
+double shareOfBlock(std::vector<double> costs, size_t perMille, double sampleRate) {
+    std::ranges::sort(costs);
+    return costs[costs.size() * perMille / 1000] / (kSmallBlock / sampleRate);
 }
 
 void steady(benchmark::State& state, const Case& which, double sampleRate, uint32_t frames, bool silent) {
@@ -103,17 +141,97 @@ void steady(benchmark::State& state, const Case& which, double sampleRate, uint3
 void automated(benchmark::State& state, const Case& which, double sampleRate) {
     Player player(which, sampleRate);
     std::vector<double> costs;
+    costs.reserve(static_cast<size_t>(state.max_iterations));
     for (auto _ : state) {
         const double position =
             0.5 - 0.5 * std::cos(kTwoPi * double(costs.size()) * kSmallBlock / sampleRate);
         for (const auto& [parameter, low, high] : which.costliest)
             player.rig().set(parameter, std::lerp(low, high, position));
-        const double start = threadSeconds();
-        player.play(kSmallBlock);
-        costs.push_back(threadSeconds() - start);
+        costs.push_back(player.timed(kSmallBlock));
     }
-    std::ranges::sort(costs);
-    state.counters["p999_of_block"] = costs[costs.size() * 999 / 1000] / (kSmallBlock / sampleRate);
+    state.counters["p999_of_block"] = shareOfBlock(std::move(costs), 999, sampleRate);
+}
+
+/// One instance after another, each made as a host makes one, from the case's bundle loaded once.
+///
+/// A trial times one 64-frame block on the thread's own processor time. The figure includes all that the host
+/// and the plug-in do in that block: taking in the settings or the bypass, whatever the block designs or sets
+/// up, and its first touch of the instance's own memory (fewer pages than in a new process, as the allocator
+/// hands out again those of the trial before). It leaves out the making of the instance and all that plays
+/// before the block; the harness's buffers, written before any trial; and what a host pays once a process, on
+/// loading the bundle (mapping its code, building its shared tables), which a trial before the timed ones
+/// pays. The background queue is idle when the block starts.
+class Trials {
+public:
+    Trials(const Case& which, double sampleRate)
+        : mCase(which), mSampleRate(sampleRate), mBundle(host::Bundle::locate(which.bundle, bundleFolder())) {
+    }
+
+    /// A new instance with the case's settings, which has processed nothing yet.
+    PlugInRig& fresh() {
+        applySettings(mRig.emplace(mBundle.plugIn(), RigOptions{.sampleRate = mSampleRate}), mCase);
+        return *mRig;
+    }
+    double timed() {
+        sys::waitForBackgroundTasks();
+        return mBlocks.timed(mRig->instance(), kSmallBlock);
+    }
+    void finish() {
+        sys::waitForBackgroundTasks();
+        mRig.reset();
+    }
+
+    /// The trial once untimed, then once an iteration; the benchmark's own time is that of the blocks alone.
+    void run(benchmark::State& state, auto trial) {
+        trial();
+        static_cast<void>(timed());
+        finish();
+        std::vector<double> costs;
+        costs.reserve(static_cast<size_t>(state.max_iterations));
+        for (auto _ : state) {
+            state.PauseTiming();
+            trial();
+            state.ResumeTiming();
+            costs.push_back(timed());
+            state.PauseTiming();
+            finish();
+            state.ResumeTiming();
+        }
+        state.counters["p99_of_block"] = shareOfBlock(std::move(costs), 990, mSampleRate);
+    }
+
+private:
+    const Case& mCase;
+    double mSampleRate;
+    host::Bundle mBundle;
+    Blocks mBlocks;
+    std::optional<PlugInRig> mRig;
+};
+
+/// A fresh instance's first block.
+void first(benchmark::State& state, const Case& which, double sampleRate) {
+    Trials trials(which, sampleRate);
+    trials.run(state, [&] { static_cast<void>(trials.fresh()); });
+}
+
+/// The first block after the host's bypass goes off, which resets the processing. While bypassed, each costly
+/// parameter went to the end of its sweep farther from where it was, so every curve that follows them is to
+/// change.
+void unbypass(benchmark::State& state, const Case& which, double sampleRate) {
+    Trials trials(which, sampleRate);
+    const Channels sound{noise(static_cast<size_t>(sampleRate / 4), 0.25)};
+    const Channels bypassed{noise(static_cast<size_t>(sampleRate / 50), 0.25, 2)};
+    trials.run(state, [&] {
+        PlugInRig& rig = trials.fresh();
+        rig.render(sound);
+        rig.setBypassed(true).render(bypassed);
+        for (const auto& [parameter, low, high] : which.costliest) {
+            const double now = rig.get(parameter);
+            rig.set(parameter, std::abs(high - now) >= std::abs(low - now) ? high : low);
+        }
+        rig.render(bypassed);
+        rig.setBypassed(false);
+    });
 }
 
 /// From the host's request to the first whole picture, at scale 2, in a freshly loaded bundle. The first in a
@@ -135,7 +253,9 @@ const bool kRegistered = [] {
         for (const double rate : kSampleRates) {
             const std::string named = "/rate:" + std::to_string(static_cast<int>(rate));
             add("blocks64" + named, steady, rate, kSmallBlock, false);
-            add("automated" + named, automated, rate);
+            add("automated" + named, automated, rate)->Iterations(kAutomatedBlocks);
+            add("first" + named, first, rate)->Iterations(kTrials);
+            add("unbypass" + named, unbypass, rate)->Iterations(kTrials);
         }
         add("blocks1024", steady, kSampleRate, host::kMaxBlockFrames, false);
         add("silence", steady, kSampleRate, host::kMaxBlockFrames, true);

@@ -28,6 +28,9 @@ PlugInRig::PlugInRig(const QLMProductDescription& product, const RigOptions& opt
     : mLinkedPlugIn(describe(product)), mInstance(mLinkedPlugIn, options.sampleRate, options.layout),
       mBlockFrames(options.blockFrames) {}
 
+PlugInRig::PlugInRig(const AAX_SPlugIn& plugIn, const RigOptions& options)
+    : mInstance(plugIn, options.sampleRate, options.layout), mBlockFrames(options.blockFrames) {}
+
 PlugInRig& PlugInRig::set(std::string_view name, double value) {
     host::findParameter(mInstance.effect(), name).SetValueWithFloat(static_cast<float>(value));
     return *this;

@@ -32,6 +32,8 @@ public:
     explicit PlugInRig(const std::string& bundleName, const RigOptions& options = {});
     /// Registers a product that is linked into the test program.
     explicit PlugInRig(const QLMProductDescription& product, const RigOptions& options = {});
+    /// Another instance of a bundle that is loaded already, as a host makes one; `plugIn` outlives the rig.
+    explicit PlugInRig(const AAX_SPlugIn& plugIn, const RigOptions& options = {});
 
     /// The host rounds and clamps the value. An unknown name throws.
     PlugInRig& set(std::string_view name, double value);
