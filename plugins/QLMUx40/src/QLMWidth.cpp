@@ -28,13 +28,13 @@ void toDecibels(std::span<double> curve, double exponent = 1) {
 } // namespace
 
 QLMWidth::QLMWidth(uint32_t maxFrames, double sampleRate, uint32_t firLength)
-    : mBinFreqs(binFrequencies(firLength / 2, sampleRate)) {
+    : mBinFreqs(binFrequencies(firLength / 2, sampleRate)), mFlat(mBinFreqs.size()) {
     for (const double hertz : mBinFreqs) {
         const double power = 1 / (1 + std::pow(kShapeHertz / std::max(hertz, 1.0), kShapeExponent));
         mShape.push_back(std::max(std::sqrt(power), kShapeFloor));
     }
     for (const Channel ch : {kMid, kSide}) {
-        mCurves[ch].resize(mBinFreqs.size());
+        mMakers[ch].emplace(mWanted, ch, mBinFreqs, mShape);
         mEQ[ch].init(maxFrames, sampleRate, 1, firLength);
     }
 }
@@ -57,10 +57,27 @@ double QLMWidth::sideGain(WidthMode mode, double width) {
 }
 
 void QLMWidth::process(const QLMParameterRecords& params, QLMAudioBuffer<double>& block, uint32_t frames) {
-    if (params.changed({kStereoWidth, kStereoWidthMode}))
-        design(params.choice<WidthMode>(kStereoWidthMode), params.value(kStereoWidth) / 100.0);
+    if (params.changed({kStereoWidth, kStereoWidthMode})) {
+        mWanted = {params.choice<WidthMode>(kStereoWidthMode), params.value(kStereoWidth) / 100.0};
+        for (const Channel ch : {kMid, kSide})
+            isFlat(mWanted, ch) ? mEQ[ch].calcCurveWithKnownFreqs(mFlat) : mEQ[ch].requestCurve(*mMakers[ch]);
+    }
     for (const Channel ch : {kMid, kSide})
         mEQ[ch].performFir(block.channel(ch, frames));
+}
+
+/// Whether the curve is flat without working it out, so that it needs no time on the queue.
+bool QLMWidth::isFlat(const Settings& settings, Channel ch) {
+    switch (settings.mode) {
+    case WidthMode::kNatural:
+        return ch == kSide && settings.width == 1;
+    case WidthMode::kShufflerA:
+    case WidthMode::kShufflerB:
+    case WidthMode::kShufflerC:
+        return ch == kMid || settings.width == 1;
+    default:
+        return true;
+    }
 }
 
 void QLMWidth::reset() {
@@ -68,25 +85,38 @@ void QLMWidth::reset() {
         eq.reset();
 }
 
-void QLMWidth::design(WidthMode mode, double width) {
+QLMWidth::Maker::Maker(const Settings& wanted, Channel ch, std::span<const double> binFreqs,
+                       std::span<const double> shape)
+    : wanted(wanted), channel(ch), curves(binFreqs, shape) {}
+
+void QLMWidth::Maker::makeCurve(std::span<double> curveDb) {
+    curves.make(kept);
+    std::ranges::copy(curves.of(channel), curveDb.begin());
+}
+
+QLMWidth::Curves::Curves(std::span<const double> binFreqs, std::span<const double> shape)
+    : mBinFreqs(binFreqs), mShape(shape) {
+    for (auto& curve : mCurves)
+        curve.resize(binFreqs.size());
+}
+
+void QLMWidth::Curves::make(const Settings& settings) {
     for (auto& curve : mCurves)
         std::ranges::fill(curve, 0);
 
-    if (mode == WidthMode::kNatural)
+    const double width = settings.width;
+    if (settings.mode == WidthMode::kNatural)
         width <= 1 ? narrowNaturally(width) : widenNaturally(width);
-    else if (mode == WidthMode::kShufflerA)
+    else if (settings.mode == WidthMode::kShufflerA)
         shuffle(width, 320);
-    else if (mode == WidthMode::kShufflerB)
+    else if (settings.mode == WidthMode::kShufflerB)
         shuffle(width, 640);
-    else if (mode == WidthMode::kShufflerC)
+    else if (settings.mode == WidthMode::kShufflerC)
         shuffle(width, 1250);
-
-    for (const Channel ch : {kMid, kSide})
-        mEQ[ch].calcCurveWithKnownFreqs(mCurves[ch]);
 }
 
 /// The side loses its lows first, and only then its level. The mid rises by up to 1.5 dB where the side fell.
-void QLMWidth::narrowNaturally(double width) {
+void QLMWidth::Curves::narrowNaturally(double width) {
     const double shaping = std::min(2 - 2 * narrowing(width), 1.0);
     vec::multiplyAdd(mCurves[kSide], mShape, shaping, 1 - shaping);
     vec::multiplyAdd(mCurves[kMid], mCurves[kSide], -sideGain(WidthMode::kNatural, width), kPlus6Db);
@@ -95,7 +125,7 @@ void QLMWidth::narrowNaturally(double width) {
 }
 
 /// The side gains up to 3 dB of treble, and the mid loses half as much.
-void QLMWidth::widenNaturally(double width) {
+void QLMWidth::Curves::widenNaturally(double width) {
     constexpr double kBase = kPlus6Db / 2;
     vec::multiplyAdd(mCurves[kSide], mShape, kBase * (width - 1), kBase);
     toDecibels(mCurves[kSide], 0.5);
@@ -103,7 +133,7 @@ void QLMWidth::widenNaturally(double width) {
 }
 
 /// A first-order low shelf on the side.
-void QLMWidth::shuffle(double width, double cornerHertz) {
+void QLMWidth::Curves::shuffle(double width, double cornerHertz) {
     const double height = std::exp2(kShufflerDepthDb * std::sqrt(std::abs(width - 1)) / 6);
     std::ranges::transform(mBinFreqs, mCurves[kSide].begin(), [&](double hertz) {
         const double ratio = hertz / cornerHertz;
