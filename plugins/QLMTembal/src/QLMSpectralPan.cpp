@@ -22,12 +22,11 @@ double shelfGainDb(Channel ch, double position) {
 
 QLMSpectralPan::QLMSpectralPan(uint32_t maxFrames, double sampleRate) : mSteering(maxFrames, sampleRate, 1) {
     const uint32_t firLength = firLengthFor(sampleRate, kFIRLength);
-    for (Shelf& shelf : mShelves)
-        shelf.equaliser.init(maxFrames, sampleRate, 1, firLength);
-
-    mCurve.resize(firLength / 2);
-    for (uint32_t bin = 0; bin < mCurve.size(); ++bin)
+    for (uint32_t bin = 0; bin < firLength / 2; ++bin)
         mSpectralShape.push_back(1 - 1 / std::hypot(1.0, bin * sampleRate / firLength / kCornerHz));
+    mFlat.resize(mSpectralShape.size());
+    for (auto& shelf : mShelves)
+        shelf.emplace(mSpectralShape).equaliser.init(maxFrames, sampleRate, 1, firLength);
 }
 
 void QLMSpectralPan::process(const QLMParameterRecords& params, const Ramp& pan, Block& block,
@@ -37,23 +36,23 @@ void QLMSpectralPan::process(const QLMParameterRecords& params, const Ramp& pan,
 
     if (mSteering.rests(pan)) {
         for (const Channel ch : {kLeft, kRight})
-            filter(mShelves[ch], block.channel(ch, frames));
+            filter(*mShelves[ch], block.channel(ch, frames));
         return;
     }
     mSteering.follow(pan, frames, [&](const QLMSteering::SubBlock& part) {
         for (const Channel ch : {kLeft, kRight}) {
-            mShelves[ch].wantedGainDb = shelfGainDb(ch, part.position);
-            mShelves[ch].equaliser.setCrossfadeTime(part.glideMs);
-            filter(mShelves[ch], block.channel(ch, frames).subspan(part.offset, part.frames),
-                   part.offset == 0);
+            Shelf& shelf = *mShelves[ch];
+            shelf.wantedGainDb = shelfGainDb(ch, part.position);
+            shelf.equaliser.setCrossfadeTime(part.glideMs);
+            filter(shelf, block.channel(ch, frames).subspan(part.offset, part.frames), part.offset == 0);
         }
     });
 }
 
 void QLMSpectralPan::reset() {
-    for (Shelf& shelf : mShelves) {
-        updateCurve(shelf);
-        shelf.equaliser.reset();
+    for (auto& shelf : mShelves) {
+        updateCurve(*shelf);
+        shelf->equaliser.reset();
     }
 }
 
@@ -62,15 +61,23 @@ void QLMSpectralPan::filter(Shelf& shelf, std::span<double> samples, bool starts
     shelf.equaliser.performFir(samples, startsBlock);
 }
 
-/// The magnitude is 1 + (gain - 1) * shape.
+/// A shelf of no gain is flat, and needs no time on the queue.
 void QLMSpectralPan::updateCurve(Shelf& shelf) {
     if (!shelf.wantedGainDb || shelf.equaliser.isCrossfading())
         return;
-    vec::multiplyAdd(mCurve, mSpectralShape, std::exp2(*shelf.wantedGainDb / kDbPerDoubling) - 1, 1);
-    vec::log(mCurve, mCurve);
-    vec::multiply(mCurve, mCurve, kDecibelsPerNeper);
-    shelf.equaliser.calcCurveWithKnownFreqs(mCurve);
+    if (*shelf.wantedGainDb == 0) {
+        shelf.equaliser.calcCurveWithKnownFreqs(mFlat);
+    } else {
+        shelf.maker.gainDb = *shelf.wantedGainDb;
+        shelf.equaliser.requestCurve(shelf.maker);
+    }
     shelf.wantedGainDb.reset();
+}
+
+void QLMSpectralPan::Maker::makeCurve(std::span<double> curveDb) {
+    vec::multiplyAdd(curveDb, shape, std::exp2(keptGainDb / kDbPerDoubling) - 1, 1);
+    vec::log(curveDb, curveDb);
+    vec::multiply(curveDb, curveDb, kDecibelsPerNeper);
 }
 
 } // namespace qlm::tembal
