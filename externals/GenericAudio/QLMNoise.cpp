@@ -1,5 +1,6 @@
 #include "externals/GenericAudio/QLMNoise.h"
 
+#include "platform/audio/Congruential.h"
 #include "platform/system/Assert.h"
 
 #include <algorithm>
@@ -8,13 +9,7 @@ namespace qlm {
 
 namespace {
 
-constexpr uint32_t kMultiplier = 69069;
-constexpr uint32_t kIncrement = 0x800587C6;
-
-int32_t step(uint32_t& state) {
-    state = state * kMultiplier + kIncrement;
-    return static_cast<int32_t>(state);
-}
+constexpr vec::CongruentialStep kStep{.multiplier = 69069, .increment = 0x800587C6};
 
 } // namespace
 
@@ -45,12 +40,10 @@ void QLMNoise<T>::generate(std::span<T> out) {
     mSeedSlot = (mSeedSlot + 1) % mStates.size();
     mStates[mSeedSlot] = mRandom.next();
 
-    // A sample's two generators lie half the array apart, so that the loop needs no shuffles.
-    uint32_t* first = mStates.data();
-    uint32_t* second = first + mWork.size();
-    const T scale = mGain * mScale;
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] = (static_cast<T>(step(first[i])) + static_cast<T>(step(second[i]))) * scale;
+    // A sample's two generators lie half the array apart.
+    const std::span states(mStates);
+    vec::sumGeneratorPairs(out, states.first(out.size()), states.subspan(mWork.size(), out.size()), kStep,
+                           mGain * mScale);
 }
 
 template class QLMNoise<float>;

@@ -2,6 +2,8 @@
 
 #include "platform/system/Assert.h"
 
+#include <type_traits>
+
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "platform/audio/Biquad.cpp"
 #include <hwy/foreach_target.h>
@@ -42,8 +44,7 @@ public:
             past[s + 1] = loadPast(s + 1);
         }
 
-        for (size_t i = 0; i < frames; ++i) {
-            V x = collect([i](const BiquadLane<T>& lane) { return lane.in[i]; });
+        const auto through = [&](V x) HWY_ATTR {
             HWY_UNROLL(4)
             for (size_t s = 0; s < count; ++s) {
                 const V y = step(sections[s], x, past[s], past[s + 1]);
@@ -51,7 +52,30 @@ public:
                 x = y;
             }
             past[count] = {x, past[count].newer};
-            spread(x, [i](const BiquadLane<T>& lane, double y) { lane.out[i] = static_cast<T>(y); });
+            return x;
+        };
+
+        // kLanes samples of every lane at a time, turned in registers into kLanes moments of all lanes.
+        size_t i = 0;
+        if constexpr (kLanes > 1) {
+            for (; i + kLanes <= frames; i += kLanes) {
+                V x[kLanes];
+                HWY_UNROLL(4)
+                for (size_t l = 0; l < kLanes; ++l)
+                    x[l] = load(mLanes[l].in + i);
+                transpose(x);
+                HWY_UNROLL(4)
+                for (size_t t = 0; t < kLanes; ++t)
+                    x[t] = through(x[t]);
+                transpose(x);
+                HWY_UNROLL(4)
+                for (size_t l = 0; l < kLanes; ++l)
+                    store(x[l], mLanes[l].out + i);
+            }
+        }
+        for (; i < frames; ++i) {
+            const V y = through(collect([i](const BiquadLane<T>& lane) { return lane.in[i]; }));
+            spread(y, [i](const BiquadLane<T>& lane, double value) { lane.out[i] = static_cast<T>(value); });
         }
 
         HWY_UNROLL(5)
@@ -72,6 +96,47 @@ private:
     static HWY_INLINE V step(const Section& c, V x, const Past& in, const Past& out) {
         const V forward = hn::MulAdd(c.b0, x, hn::MulAdd(c.b1, in.newer, hn::Mul(c.b2, in.older)));
         return hn::NegMulAdd(c.a1, out.newer, hn::NegMulAdd(c.a2, out.older, forward));
+    }
+
+    /// kLanes consecutive samples, widened.
+    static HWY_INLINE V load(const T* from) {
+        if constexpr (std::is_same_v<T, double>)
+            return hn::LoadU(D(), from);
+        else
+            return hn::PromoteTo(D(), hn::LoadU(hn::Rebind<T, D>(), from));
+    }
+
+    static HWY_INLINE void store(V values, T* to) {
+        if constexpr (std::is_same_v<T, double>)
+            hn::StoreU(values, D(), to);
+        else
+            hn::StoreU(hn::DemoteTo(hn::Rebind<T, D>(), values), hn::Rebind<T, D>(), to);
+    }
+
+    /// Swaps rows and columns of kLanes vectors, which lets lanes of samples become samples of lanes.
+    static HWY_INLINE void transpose(V (&rows)[kLanes]) {
+#if HWY_TARGET != HWY_SCALAR
+        const D d;
+        if constexpr (kLanes == 2) {
+            const V first = hn::InterleaveLower(d, rows[0], rows[1]);
+            rows[1] = hn::InterleaveUpper(d, rows[0], rows[1]);
+            rows[0] = first;
+        } else if constexpr (kLanes == 4) {
+            // Within each half first, then the halves.
+            const V evens01 = hn::InterleaveLower(d, rows[0], rows[1]);
+            const V odds01 = hn::InterleaveUpper(d, rows[0], rows[1]);
+            const V evens23 = hn::InterleaveLower(d, rows[2], rows[3]);
+            const V odds23 = hn::InterleaveUpper(d, rows[2], rows[3]);
+            rows[0] = hn::ConcatLowerLower(d, evens23, evens01);
+            rows[1] = hn::ConcatLowerLower(d, odds23, odds01);
+            rows[2] = hn::ConcatUpperUpper(d, evens23, evens01);
+            rows[3] = hn::ConcatUpperUpper(d, odds23, odds01);
+        } else {
+            static_assert(kLanes == 2 || kLanes == 4);
+        }
+#else
+        (void)rows;
+#endif
     }
 
     /// A vector of what `read` takes from each lane, joined in registers.

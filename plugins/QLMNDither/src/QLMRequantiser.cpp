@@ -14,41 +14,43 @@ namespace {
 /// is the quickest way, and differs from std::round only at exact halves, which dither all but rules out.
 constexpr double kRoundingBias = 0x1.8p52;
 
-bool isDirectFor(size_t filterLength) {
-    return filterLength <= QLMRequantiser::kMostDirectTaps;
+using enum QLMRequantiser::Feedback;
+
+size_t headOrderFor(size_t filterLength, QLMRequantiser::Feedback feedback) {
+    return feedback == kDirect ? filterLength - 1 : QLMRequantiser::kSegment - 1;
 }
 
-size_t headOrderFor(size_t filterLength) {
-    return isDirectFor(filterLength) ? filterLength - 1 : QLMRequantiser::kSegment - 1;
-}
-
-uint32_t piecesFor(size_t filterLength) {
-    return isDirectFor(filterLength) ? 0
-                                     : static_cast<uint32_t>((filterLength - 1) / QLMRequantiser::kSegment);
+uint32_t piecesFor(size_t filterLength, QLMRequantiser::Feedback feedback) {
+    return feedback == kDirect ? 0 : static_cast<uint32_t>((filterLength - 1) / QLMRequantiser::kSegment);
 }
 
 } // namespace
 
-QLMRequantiser::Filter::Filter(std::span<const double> taps)
-    : mTaps(taps.begin(), taps.end()), mHead(kChunk - 1 + headOrderFor(taps.size())),
-      mPartitions(kSegment, piecesFor(taps.size())) {
-    QLM_ASSERT(taps.size() >= kChunk);
-    std::ranges::copy(taps.subspan(1, headOrderFor(taps.size())), mHead.rbegin());
-    if (!isDirectFor(taps.size())) {
+QLMRequantiser::Feedback QLMRequantiser::feedbackFor(size_t length) {
+    return length <= kMostDirectTaps ? kDirect : kPartitioned;
+}
+
+QLMRequantiser::Filter::Filter(std::span<const double> taps, Feedback feedback)
+    : mTaps(taps.begin(), taps.end()), mFeedback(feedback),
+      mHead(kChunk - 1 + headOrderFor(taps.size(), feedback)),
+      mPartitions(kSegment, piecesFor(taps.size(), feedback)) {
+    QLM_ASSERT(taps.size() >= kChunk && (feedback == kDirect || taps.size() > kSegment));
+    std::ranges::copy(taps.subspan(1, headOrderFor(taps.size(), feedback)), mHead.rbegin());
+    if (feedback == kPartitioned) {
         vec::RealDft<double> dft(2 * kSegment);
         mPartitions.setTaps(taps.subspan(kSegment), dft);
     }
 }
 
-QLMRequantiser::QLMRequantiser(uint32_t maxFrames, size_t filterLength)
-    : mOrder(filterLength - 1), mHeadOrder(headOrderFor(filterLength)),
-      mKeep(isDirectFor(filterLength) ? mHeadOrder : 2 * kSegment), mErrorHistory(mKeep + maxFrames),
-      mSpectra(kSegment, std::max(piecesFor(filterLength), 1u)), mFromFar(kSegment) {
-    QLM_ASSERT(filterLength >= kChunk);
+QLMRequantiser::QLMRequantiser(uint32_t maxFrames, size_t filterLength, Feedback feedback)
+    : mFeedback(feedback), mOrder(filterLength - 1), mHeadOrder(headOrderFor(filterLength, feedback)),
+      mKeep(feedback == kDirect ? mHeadOrder : 2 * kSegment), mErrorHistory(mKeep + maxFrames),
+      mSpectra(kSegment, std::max(piecesFor(filterLength, feedback), 1u)), mFromFar(kSegment) {
+    QLM_ASSERT(filterLength >= kChunk && (feedback == kDirect || filterLength > kSegment));
 }
 
 void QLMRequantiser::setFilter(const Filter& filter) {
-    QLM_ASSERT(filter.taps().size() == mOrder + 1);
+    QLM_ASSERT(filter.taps().size() == mOrder + 1 && filter.feedback() == mFeedback);
     mFilter = &filter;
     mFromFarIsStale = true;
 }
@@ -85,7 +87,7 @@ void QLMRequantiser::shape(std::span<const Channel> channels) {
         for (size_t ch = 0; ch < channels.size(); ch += lanes.size()) {
             const size_t together = std::min(lanes.size(), channels.size() - ch);
             for (size_t lane = 0; lane < together; ++lane)
-                lanes[lane] = channels[ch + lane].requantiser.startChunk(channels[ch + lane], first, count);
+                channels[ch + lane].requantiser.startChunk(lanes[lane], channels[ch + lane], first, count);
             if (together == 2)
                 shapeChunk<2>(lanes, count);
             else
@@ -102,15 +104,17 @@ void QLMRequantiser::shape(std::span<const Channel> channels) {
     }
 }
 
-/// Works out what the errors from before the chunk `count` samples from `first` on add to each of its
-/// samples. The filter slides along the errors, not they along it, so the results come last sample first.
-QLMRequantiser::Lane QLMRequantiser::startChunk(const Channel& channel, size_t first, size_t count) {
-    Lane lane{.samples = &channel.samples[first],
-              .noise = &channel.noise[first],
-              .history = mErrorHistory.data() + mKeep + first,
-              .fromFar = mFromFar.data(),
-              .tapsEnd = mFilter->mHead.data() + mFilter->mHead.size(),
-              .bias = kRoundingBias * mStep};
+/// Readies `lane` for the chunk `count` samples from `first` on, with what the errors from before it add to
+/// each of its samples. The filter slides along the errors, not they along it, so those come last sample
+/// first.
+void QLMRequantiser::startChunk(Lane& lane, const Channel& channel, size_t first, size_t count) {
+    // Field by field, since what `fromBefore` holds outside the chunk is never read and need not be cleared.
+    lane.samples = &channel.samples[first];
+    lane.noise = &channel.noise[first];
+    lane.history = mErrorHistory.data() + mKeep + first;
+    lane.fromFar = mFromFar.data();
+    lane.tapsEnd = mFilter->mHead.data() + mFilter->mHead.size();
+    lane.bias = kRoundingBias * mStep;
     if (!isDirect()) {
         if (mPhase == 0)
             mSpectra.push({lane.history - 2 * kSegment, 2 * kSegment}, mDft);
@@ -123,7 +127,6 @@ QLMRequantiser::Lane QLMRequantiser::startChunk(const Channel& channel, size_t f
     const size_t unused = kChunk - count;
     vec::convolve(std::span(lane.fromBefore).subspan(unused), std::span(mFilter->mHead).subspan(unused),
                   {lane.history - mHeadOrder, mHeadOrder});
-    return lane;
 }
 
 /// Feeds back the errors made within a chunk, one by one, for kLanes channels at once: while one channel

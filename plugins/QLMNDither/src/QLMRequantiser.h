@@ -13,33 +13,50 @@ namespace qlm::ndither {
 /// samples that follow, so that output minus input is the error through an FIR filter. Nothing is clipped.
 class QLMRequantiser {
 public:
-    /// In a longer filter, errors of this age and more reach a sample through spectra, a segment at a time,
-    /// and the newer ones directly.
+    /// Fed back by partitions, errors of this age and more reach a sample through spectra, a segment at a
+    /// time, and the newer ones directly.
     static constexpr uint32_t kSegment = 64;
-    /// Up to this length every error is fed back directly, which at 48 kHz is quicker than the transforms.
-    static constexpr size_t kMostDirectTaps = 320;
+    /// Up to this length every error is fed back directly, and beyond it by partitions, which is where the
+    /// two cost the same (bench/plugins/QLMNDither). Fed back directly, a tap costs about 0.1 ns a stereo
+    /// frame. Partitions cost about 35 ns at any length and 0.013 ns a tap: they still feed back the newest
+    /// kSegment - 1 errors directly, one sample after another, and they transform in double precision.
+    ///
+    /// The equalisers' filters choose by the same comparison of costs but reach other lengths, since their
+    /// taps are in single precision and none of their outputs waits for the one before.
+    static constexpr size_t kMostDirectTaps = 288;
+
+    /// How the errors reach the samples that follow.
+    enum class Feedback { kDirect, kPartitioned };
+    /// The quicker way for a filter of `length` taps.
+    [[nodiscard]] static Feedback feedbackFor(size_t length);
 
     /// A shaping filter, ready for the requantiser of any channel.
     class Filter {
     public:
         /// First tap first; that one is taken to be 1.
-        explicit Filter(std::span<const double> taps);
+        explicit Filter(std::span<const double> taps) : Filter(taps, feedbackFor(taps.size())) {}
+        /// Fed back the given way; by partitions only if longer than a segment.
+        Filter(std::span<const double> taps, Feedback feedback);
 
         [[nodiscard]] std::span<const double> taps() const { return mTaps; }
+        [[nodiscard]] Feedback feedback() const { return mFeedback; }
 
     private:
         friend class QLMRequantiser;
         std::vector<double> mTaps;
+        Feedback mFeedback;
         /// The taps after the first that act directly, last tap first, behind kChunk - 1 zeros.
         std::vector<double> mHead;
         QLMFIRPartitions<double> mPartitions; ///< the others, from kSegment on
     };
 
-    QLMRequantiser(uint32_t maxFrames, size_t filterLength);
+    QLMRequantiser(uint32_t maxFrames, size_t filterLength)
+        : QLMRequantiser(maxFrames, filterLength, feedbackFor(filterLength)) {}
+    QLMRequantiser(uint32_t maxFrames, size_t filterLength, Feedback feedback);
 
     /// The grid's spacing, a power of two.
     void setStep(double step) { mStep = step; }
-    /// Of the length given at construction. It must outlive its use here.
+    /// Of the length and the feedback given at construction. It must outlive its use here.
     void setFilter(const Filter& filter);
 
     /// Without shaping. Halves round away from zero. Earlier errors are kept for when shaping returns.
@@ -74,11 +91,12 @@ private:
         std::array<double, kChunk> fromBefore;
     };
 
-    [[nodiscard]] bool isDirect() const { return mHeadOrder == mOrder; }
-    [[nodiscard]] Lane startChunk(const Channel& channel, size_t first, size_t count);
+    [[nodiscard]] bool isDirect() const { return mFeedback == Feedback::kDirect; }
+    void startChunk(Lane& lane, const Channel& channel, size_t first, size_t count);
     template <size_t kLanes>
     static void shapeChunk(std::array<Lane, 2>& lanes, size_t count);
 
+    Feedback mFeedback;
     size_t mOrder;     ///< how many errors are fed back
     size_t mHeadOrder; ///< how many directly
     /// The errors kept from one block to the next: those fed back directly, and two segments for the spectra.

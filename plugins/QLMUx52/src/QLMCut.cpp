@@ -68,14 +68,19 @@ void QLMCut::design(const QLMParameterRecords& params) {
     }
 }
 
-QLMAudioBuffer<double>& QLMCut::filter(const QLMAudioBuffer<double>& block, uint32_t frames) {
-    mFiltered.fill(block, frames);
-    mResonance.process(mFiltered, frames);
-    mCascade.process(mFiltered, frames);
-    return mFiltered;
-}
+void QLMCut::process(QLMAudioBuffer<double>& block, uint32_t frames, bool fadeFiltered) {
+    // Fully on, the crossfade gives the filtered signal alone, so it is filtered where it is.
+    const bool blends = !mOnOff.restsAt(1);
+    QLMAudioBuffer<double>& filtered = blends ? mFiltered : block;
+    if (blends)
+        filtered.fill(block, frames);
+    mResonance.process(filtered, frames);
+    mCascade.process(filtered, frames);
+    if (fadeFiltered)
+        applyFade(filtered, frames);
+    if (!blends)
+        return;
 
-void QLMCut::blendInto(QLMAudioBuffer<double>& block, uint32_t frames) {
     if (mListening)
         block.clear(frames);
     mOnOff.vRampCrossfade(mFiltered, block, block, frames);

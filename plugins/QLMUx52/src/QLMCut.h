@@ -19,10 +19,9 @@ public:
     [[nodiscard]] bool isOff() const { return mOnOff.restsAt(0); }
     [[nodiscard]] bool isListening() const { return mListening; }
 
-    /// The filtered signal, with no regard to the cut being on or off.
-    QLMAudioBuffer<double>& filter(const QLMAudioBuffer<double>& block, uint32_t frames);
-    /// Crossfades `block` to what `filter` made: from silence while listening, otherwise from itself.
-    void blendInto(QLMAudioBuffer<double>& block, uint32_t frames);
+    /// Crossfades `block` to the filtered signal: from silence while listening, otherwise from itself.
+    /// With `fadeFiltered`, the listen fade is applied to the filtered signal first.
+    void process(QLMAudioBuffer<double>& block, uint32_t frames, bool fadeFiltered = false);
     /// The dip round a listen switch.
     void applyFade(QLMAudioBuffer<double>& block, uint32_t frames) const {
         mListenFade.process(block, frames);

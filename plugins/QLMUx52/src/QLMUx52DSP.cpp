@@ -56,8 +56,7 @@ void QLMUx52DSP::process_tiltEQ(QLMAudioBuffer<float>& block, uint32_t frames) {
 
 void QLMUx52DSP::process_highCut(QLMAudioBuffer<double>& block, uint32_t frames) {
     if (!mHighCut->isOff()) {
-        mHighCut->applyFade(mHighCut->filter(block, frames), frames);
-        mHighCut->blendInto(block, frames);
+        mHighCut->process(block, frames, true);
     } else if (mHighCut->isListening()) {
         block.clear(frames);
     } else {
@@ -71,13 +70,11 @@ void QLMUx52DSP::process_lowCut(QLMAudioBuffer<double>& block, uint32_t frames) 
             block.clear(frames);
     } else if (listensToBoth()) {
         // The block holds only the highs by now, so the lows come from before the cuts.
-        mLowCut->filter(mDryCopy, frames);
-        mLowCut->blendInto(mDryCopy, frames);
+        mLowCut->process(mDryCopy, frames);
         for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
             vec::add(block.channel(ch, frames), block.channel(ch, frames), mDryCopy.channel(ch, frames));
     } else {
-        mLowCut->filter(block, frames);
-        mLowCut->blendInto(block, frames);
+        mLowCut->process(block, frames);
     }
     mLowCut->applyFade(block, frames);
     mHighCut->applyFade(block, frames);

@@ -3,6 +3,8 @@
 #include "tests/platform/audio/InstructionSets.h"
 #include "tests/support/Signals.h"
 
+#include <array>
+
 namespace qlm::test {
 namespace {
 
@@ -64,6 +66,25 @@ TEST(BiquadKernel, FiltersEachLaneByItsOwnCascadeAcrossBlocks) {
                 expectLanesFilteredApart<double>(numLanes, numSections, 1e-13);
             }
         }
+    });
+}
+
+TEST(BiquadKernel, ALaneThatWritesOverTheInputOfAnEarlierOneLeavesItsInputAlone) {
+    constexpr size_t kFrames = 50;
+    const std::array first{someSection(1), someSection(2)}, second{someSection(3), someSection(4)};
+    const auto signal = noise<double>(kFrames, 1, 5);
+    onEveryInstructionSet([&] {
+        std::vector<double> shared = signal, apart(kFrames);
+        std::vector<double> firstState(vec::biquadStateSize(2)), secondState(vec::biquadStateSize(2));
+        inBlocks(kFrames, 13, [&](size_t offset, uint32_t frames) {
+            const std::array<vec::BiquadLane<double>, 2> lanes{{
+                {first.data(), firstState.data(), &shared[offset], &apart[offset]},
+                {second.data(), secondState.data(), &shared[offset], &shared[offset]},
+            }};
+            vec::filterBiquads(lanes, 2, frames);
+        });
+        EXPECT_LT(largestDifference(apart, filtered(signal, first)), 1e-13 * peak(apart));
+        EXPECT_LT(largestDifference(shared, filtered(signal, second)), 1e-13 * peak(shared));
     });
 }
 

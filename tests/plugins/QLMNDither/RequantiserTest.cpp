@@ -26,26 +26,29 @@ struct PlainRequantiser {
     }
 };
 
+using Feedback = ndither::QLMRequantiser::Feedback;
+
 struct Case {
     size_t length;
     size_t channels; ///< shaped together
+    Feedback feedback;
 };
 
 class Requantiser : public testing::TestWithParam<Case> {};
 
-/// Filters as long as at 48 kHz, all fed back directly, and as at 192 kHz, most of them through spectra; one
-/// channel, and two at once, each with its own signal.
+/// Filters as long as at 48 kHz, all fed back directly or most of them through spectra, and as at 192 kHz,
+/// through spectra; one channel, and two at once, each with its own signal.
 TEST_P(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
     // Taps this small keep the rounding of the sums from growing on its way round the loop.
-    const auto [length, channels] = GetParam();
+    const auto [length, channels, feedback] = GetParam();
     const double size = 0.02 * std::sqrt(300.0 / double(length));
     const std::array taps{noise<double>(length, size, 1), noise<double>(length, size, 2)};
-    const std::array filters{ndither::QLMRequantiser::Filter(taps[0]),
-                             ndither::QLMRequantiser::Filter(taps[1])};
+    const std::array filters{ndither::QLMRequantiser::Filter(taps[0], feedback),
+                             ndither::QLMRequantiser::Filter(taps[1], feedback)};
     std::vector<PlainRequantiser> plain(channels, PlainRequantiser{taps[0]});
     std::vector<ndither::QLMRequantiser> requantisers;
     for (size_t ch = 0; ch < channels; ++ch) {
-        requantisers.emplace_back(100, length);
+        requantisers.emplace_back(100, length, feedback);
         requantisers.back().setStep(kStep);
         requantisers.back().setFilter(filters[0]);
     }
@@ -86,7 +89,11 @@ TEST_P(Requantiser, AgreesWithPlainErrorFeedbackInBlocksOfAnySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Requantiser,
-                         testing::Values(Case{300, 1}, Case{1200, 1}, Case{300, 2}, Case{1200, 2}));
+                         testing::Values(Case{300, 1, Feedback::kDirect}, Case{300, 2, Feedback::kDirect},
+                                         Case{300, 1, Feedback::kPartitioned},
+                                         Case{300, 2, Feedback::kPartitioned},
+                                         Case{1200, 1, Feedback::kPartitioned},
+                                         Case{1200, 2, Feedback::kPartitioned}));
 
 } // namespace
 } // namespace qlm::test
