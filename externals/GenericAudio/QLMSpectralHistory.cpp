@@ -9,7 +9,7 @@ namespace qlm {
 
 template <typename T>
 QLMSpectralHistory<T>::QLMSpectralHistory(uint32_t segment, uint32_t maxCount)
-    : mSegment(segment), mStride(spectrumStride(segment)), mCount(std::max(maxCount, 1u)),
+    : mSegment(segment), mStride(vec::spectrumStride(segment + 1)), mCount(std::max(maxCount, 1u)),
       mSpectra(2 * 2 * size_t{mCount} * mStride) {}
 
 template <typename T>

@@ -274,7 +274,7 @@ template <typename T>
 void checkSpectra(std::span<T> re, std::span<T> im, std::span<const T> a, std::span<const T> b, size_t count,
                   size_t stride) {
     QLM_ASSERT(re.size() == im.size() && stride % kSpectrumAlignment == 0);
-    QLM_ASSERT(stride >= (re.size() + kSpectrumAlignment - 1) / kSpectrumAlignment * kSpectrumAlignment);
+    QLM_ASSERT(stride >= spectrumStride(re.size()));
     QLM_ASSERT(a.size() >= 2 * count * stride && b.size() >= 2 * count * stride);
 }
 

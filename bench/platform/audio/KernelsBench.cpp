@@ -70,8 +70,7 @@ BENCHMARK(biquadCascade<double>)->ArgNames({"lanes", "sections"})->ArgsProduct({
 void spectrumProducts(benchmark::State& state) {
     const auto count = static_cast<size_t>(state.range(0));
     const auto bins = static_cast<size_t>(state.range(1));
-    const size_t stride =
-        (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
+    const size_t stride = vec::spectrumStride(bins);
     const auto a = test::noise(2 * count * stride, 1, 1), b = test::noise(2 * count * stride, 1, 2);
     std::vector<float> re(bins), im(bins);
     for (auto _ : state) {
