@@ -82,12 +82,14 @@ void spectrumProducts(benchmark::State& state) {
 }
 BENCHMARK(spectrumProducts)->ArgNames({"spectra", "bins"})->Args({7, 65})->Args({11, 129})->Args({63, 129});
 
-/// A transform there and back, as a segment of fast convolution costs.
+/// A transform there and back, as a segment of fast convolution costs. The round trip is unscaled, so each
+/// iteration starts again from the same signal.
 template <typename T>
 void realTransforms(benchmark::State& state) {
     vec::RealDft<T> dft(state.range(0));
-    std::ranges::copy(test::noise<T>(dft.length()), dft.signal().begin());
+    const auto signal = test::noise<T>(dft.length());
     for (auto _ : state) {
+        std::ranges::copy(signal, dft.signal().begin());
         dft.forward();
         dft.inverse();
         benchmark::DoNotOptimize(dft.signal().data());
