@@ -203,9 +203,15 @@ HWY_INLINE void sumSpectraAt(size_t bin, std::span<T> re, std::span<T> im, const
     HWY_UNROLL(2)
     for (size_t v = 0; v < kVectors; ++v) {
         const size_t at = bin + v * kLanes<T>;
-        const size_t lanes = std::min(kLanes<T>, re.size() - at);
-        storeFirst(hn::Sub(reSums[v][0], reSums[v][1]), d, re.data() + at, lanes);
-        storeFirst(hn::Add(imSums[v][0], imSums[v][1]), d, im.data() + at, lanes);
+        const auto sumRe = hn::Sub(reSums[v][0], reSums[v][1]), sumIm = hn::Add(imSums[v][0], imSums[v][1]);
+        // A partial store is much slower than a whole one on some processors, so only the last vector is.
+        if (at + kLanes<T> <= re.size()) {
+            hn::StoreU(sumRe, d, re.data() + at);
+            hn::StoreU(sumIm, d, im.data() + at);
+        } else {
+            storeFirst(sumRe, d, re.data() + at, re.size() - at);
+            storeFirst(sumIm, d, im.data() + at, re.size() - at);
+        }
     }
 }
 
