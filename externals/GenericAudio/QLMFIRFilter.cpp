@@ -189,14 +189,15 @@ void QLMFIRFilter<T>::keepSpectra(uint32_t depth) {
     const uint64_t missed = mSegmentCount - mSpectraCount;
     if (missed > 0) {
         // Those of the missed segments that the kernel does not reach are skipped, and break the run.
-        const uint32_t skipped = missed > depth ? static_cast<uint32_t>(missed - depth) : 0;
-        const auto filled = static_cast<uint32_t>(missed - skipped);
-        for (QLMSpectralHistory<T>& spectra : mSpectra)
-            spectra.skip(skipped);
+        const bool skips = missed > depth;
+        const uint32_t filled = skips ? depth : static_cast<uint32_t>(missed);
+        if (skips)
+            for (QLMSpectralHistory<T>& spectra : mSpectra)
+                spectra.skip(static_cast<uint32_t>((missed - depth) % capacity));
         for (uint32_t age = filled; age-- > 0;)
             for (uint32_t ch = 0; ch < mNumCh; ++ch)
                 mSpectra[ch].push(window(ch, age), *mDft);
-        mSpectraDepth = std::min((skipped > 0 ? 0 : mSpectraDepth) + filled, capacity);
+        mSpectraDepth = std::min((skips ? 0 : mSpectraDepth) + filled, capacity);
         mSpectraCount = mSegmentCount;
     }
     for (; mSpectraDepth < depth; ++mSpectraDepth)
