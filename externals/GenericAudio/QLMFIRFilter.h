@@ -5,13 +5,14 @@
 
 namespace qlm {
 
-/// Convolution with no latency, for kernels of up to the length it is made for, and any block of up to its
-/// maximum. It keeps each channel's past input, to which any kernel can be applied: a new kernel has no
-/// start-up transient, and two kernels in a crossfade share the work of remembering.
+/// Convolution with no latency, for kernels of up to the length it is made for, and blocks of any length. It
+/// keeps each channel's past input, to which any kernel can be applied: a new kernel has no start-up
+/// transient, and two kernels in a crossfade share the work of remembering.
 ///
-/// A short kernel is applied directly. A longer one is split: its first segment directly, sample by sample,
-/// and the rest by fast convolution a segment at a time (QLMSpectralHistory), which for a kernel of thousands
-/// of taps costs a small fraction of the direct sum.
+/// A kernel is applied directly or, where that costs more, split: its first segment directly and the rest by
+/// fast convolution a segment at a time (QLMSpectralHistory), which for a kernel of thousands of taps costs a
+/// small fraction of the direct sum. The past input is kept as spectra only while a split kernel is in use;
+/// one that comes later first works out those that it lacks from the samples kept.
 template <typename T>
 class QLMFIRFilter {
 public:
@@ -48,6 +49,7 @@ public:
     };
 
     QLMFIRFilter() = default;
+    /// Blocks of up to `maxFrames` are taken in at once, and longer ones in parts.
     QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t length);
 
     /// A unit impulse, sized for this filter.
@@ -65,28 +67,35 @@ public:
     /// Forgets the input so far.
     void clear();
 
+private:
     /// Samples in a segment, by the filter's length.
     [[nodiscard]] static uint32_t segmentFor(uint32_t length);
 
-private:
     void append(const QLMAudioBuffer<T>& in, uint32_t offset, uint32_t frames);
-    void startSegment();
-    void catchUp(kernelStruct& kernel);
-    void applyTo(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
+    void applyDirectly(const kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
+    void keepSpectra(uint32_t depth);
+    void addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
+    /// The window of two segments that ends with the one `age` segments before the last that has ended.
+    [[nodiscard]] std::span<const T> window(uint32_t ch, uint32_t age);
     /// Of a kernel of the filter's length, after its first segment.
     [[nodiscard]] uint32_t maxPieces() const { return std::max((mLength + mSegment - 1) / mSegment, 2u) - 1; }
 
     uint32_t mNumCh = 0;
     uint32_t mLength = 0;
     uint32_t mSegment = 1;
-    uint32_t mKeep = 0; ///< past samples that the history holds at least
+    /// Past samples that the history holds at least: enough for every spectrum that a kernel may need.
+    uint32_t mKeep = 0;
+    /// Frames taken in at once. Room for more than a block moves the past to the front once in many short
+    /// blocks rather than in each.
+    uint32_t mRoom = 0;
     QLMAudioBuffer<T> mHistory;
-    uint32_t mWrite = 0; ///< where the next sample goes
-    uint32_t mPhase = 0; ///< samples taken in of the present segment
-    uint64_t mSegmentCount = 0;
+    uint32_t mWrite = 0;                         ///< where the next sample goes
+    uint32_t mPhase = 0;                         ///< samples taken in of the present segment
+    uint64_t mSegmentCount = 0;                  ///< segments that have ended
     std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
+    uint64_t mSpectraCount = 0; ///< the value of mSegmentCount that the newest spectra are of
+    uint32_t mSpectraDepth = 0; ///< how many of the newest spectra are of the input
     std::unique_ptr<vec::RealDft<T>> mDft;
-    bool mKeepsSpectra = false; ///< whether a kernel could need them
 };
 
 } // namespace qlm

@@ -7,14 +7,9 @@
 
 namespace qlm {
 
-size_t spectrumStride(uint32_t segment) {
-    const size_t bins = segment + 1;
-    return (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
-}
-
 template <typename T>
 QLMFIRPartitions<T>::QLMFIRPartitions(uint32_t segment, uint32_t maxCount)
-    : mSegment(segment), mStride(spectrumStride(segment)), mSpectra(2 * maxCount * mStride) {}
+    : mSegment(segment), mStride(vec::spectrumStride(segment + 1)), mSpectra(2 * maxCount * mStride) {}
 
 template <typename T>
 void QLMFIRPartitions<T>::setTaps(std::span<const T> taps, vec::RealDft<T>& dft) {

@@ -26,8 +26,6 @@ public:
 
     [[nodiscard]] uint32_t count() const { return mCount; }
     [[nodiscard]] uint32_t segment() const { return mSegment; }
-    /// Of one bin's values, real or imaginary; a spectrum takes twice as many.
-    [[nodiscard]] size_t stride() const { return mStride; }
     /// The pieces' spectra, laid out for `vec::sumSpectra`.
     [[nodiscard]] std::span<const T> spectra() const {
         return std::span(mSpectra).first(2 * mCount * mStride);
@@ -39,10 +37,6 @@ private:
     uint32_t mCount = 0;
     std::vector<T> mSpectra;
 };
-
-/// The values of one spectrum's real or imaginary part, with room for `vec::sumSpectra` to read whole
-/// vectors.
-[[nodiscard]] size_t spectrumStride(uint32_t segment);
 
 /// Copies the spectrum that `dft` holds into `slot`, of twice the stride, as `vec::sumSpectra` reads it.
 template <typename T>

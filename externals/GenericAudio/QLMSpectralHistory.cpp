@@ -9,18 +9,29 @@ namespace qlm {
 
 template <typename T>
 QLMSpectralHistory<T>::QLMSpectralHistory(uint32_t segment, uint32_t maxCount)
-    : mSegment(segment), mStride(spectrumStride(segment)), mCount(std::max(maxCount, 1u)),
+    : mSegment(segment), mStride(vec::spectrumStride(segment + 1)), mCount(std::max(maxCount, 1u)),
       mSpectra(2 * 2 * size_t{mCount} * mStride) {}
 
 template <typename T>
 void QLMSpectralHistory<T>::push(std::span<const T> window, vec::RealDft<T>& dft) {
-    QLM_ASSERT(window.size() == 2 * size_t{mSegment} && dft.length() == window.size());
+    skip(1);
+    replace(0, window, dft);
+}
+
+template <typename T>
+void QLMSpectralHistory<T>::skip(uint32_t count) {
+    mNewest = (mNewest + mCount - count % mCount) % mCount;
+}
+
+template <typename T>
+void QLMSpectralHistory<T>::replace(uint32_t age, std::span<const T> window, vec::RealDft<T>& dft) {
+    QLM_ASSERT(age < mCount && window.size() == 2 * size_t{mSegment} && dft.length() == window.size());
     std::ranges::copy(window, dft.signal().begin());
     dft.forward();
 
-    mNewest = (mNewest + mCount - 1) % mCount;
-    for (const uint32_t slot : {mNewest, mNewest + mCount})
-        keepSpectrum(std::span(mSpectra).subspan(2 * slot * mStride, 2 * mStride), dft);
+    const uint32_t slot = (mNewest + age) % mCount;
+    for (const uint32_t copy : {slot, slot + mCount})
+        keepSpectrum(std::span(mSpectra).subspan(2 * copy * mStride, 2 * mStride), dft);
 }
 
 template <typename T>

@@ -23,6 +23,13 @@ public:
     /// Takes in the segment that has just ended. `window` holds it and, before it, the one that came before.
     /// `dft` is of twice the segment.
     void push(std::span<const T> window, vec::RealDft<T>& dft);
+    /// Moves on by `count` segments whose spectra are left out, for `replace` to fill in if they are needed.
+    void skip(uint32_t count);
+    /// Sets the spectrum of the segment that ended `age` segments before the newest, from its window as
+    /// `push` takes it.
+    void replace(uint32_t age, std::span<const T> window, vec::RealDft<T>& dft);
+    /// How many segments it remembers.
+    [[nodiscard]] uint32_t capacity() const { return mCount; }
     /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most.
     void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft) const;
 

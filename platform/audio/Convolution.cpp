@@ -175,37 +175,57 @@ void decimateFloats(std::span<float> out, const float* in, std::span<const float
         out[i] = dotOfFloats(taps.data(), in + i * factor, taps.size());
 }
 
+/// Keeps vectors that are each used twice in registers. Left to itself, the compiler would load them again
+/// for the second use, and the loads, not the multiply-adds, would set the pace.
+template <typename... V>
+HWY_INLINE void holdInRegisters(V&... vectors) {
+#if HWY_ARCH_X86 && HWY_TARGET != HWY_EMU128 && HWY_TARGET != HWY_SCALAR &&                                  \
+    (defined(__GNUC__) || defined(__clang__))
+    (..., [](auto& raw) { asm("" : "+x"(raw)); }(vectors.raw));
+#else
+    (..., static_cast<void>(vectors));
+#endif
+}
+
 /// Accumulates kVectors neighbouring vectors of bins over every pair of spectra. Each product has four sums
-/// of its own, so that no multiply-add waits for the one before.
+/// of its own, so that no multiply-add waits for the one before, and three vectors at a time keep enough of
+/// them going.
 template <size_t kVectors, typename T>
 HWY_INLINE void sumSpectraAt(size_t bin, std::span<T> re, std::span<T> im, const T* a, const T* b,
                              size_t count, size_t stride) {
     const hn::ScalableTag<T> d;
     VectorOf<T> reSums[kVectors][2], imSums[kVectors][2];
-    HWY_UNROLL(2)
+    HWY_UNROLL(3)
     for (size_t v = 0; v < kVectors; ++v)
         reSums[v][0] = reSums[v][1] = imSums[v][0] = imSums[v][1] = hn::Zero(d);
 
     for (size_t p = 0; p < count; ++p) {
         const T* aRe = a + 2 * p * stride + bin;
         const T* bRe = b + 2 * p * stride + bin;
-        HWY_UNROLL(2)
+        HWY_UNROLL(3)
         for (size_t v = 0; v < kVectors; ++v) {
             const size_t at = v * kLanes<T>;
-            const VectorOf<T> ar = hn::LoadU(d, aRe + at), ai = hn::LoadU(d, aRe + stride + at);
-            const VectorOf<T> br = hn::LoadU(d, bRe + at), bi = hn::LoadU(d, bRe + stride + at);
+            VectorOf<T> ar = hn::LoadU(d, aRe + at), ai = hn::LoadU(d, aRe + stride + at);
+            VectorOf<T> br = hn::LoadU(d, bRe + at), bi = hn::LoadU(d, bRe + stride + at);
+            holdInRegisters(ar, ai, br, bi);
             reSums[v][0] = hn::MulAdd(ar, br, reSums[v][0]);
             reSums[v][1] = hn::MulAdd(ai, bi, reSums[v][1]);
             imSums[v][0] = hn::MulAdd(ar, bi, imSums[v][0]);
             imSums[v][1] = hn::MulAdd(ai, br, imSums[v][1]);
         }
     }
-    HWY_UNROLL(2)
+    HWY_UNROLL(3)
     for (size_t v = 0; v < kVectors; ++v) {
         const size_t at = bin + v * kLanes<T>;
-        const size_t lanes = std::min(kLanes<T>, re.size() - at);
-        storeFirst(hn::Sub(reSums[v][0], reSums[v][1]), d, re.data() + at, lanes);
-        storeFirst(hn::Add(imSums[v][0], imSums[v][1]), d, im.data() + at, lanes);
+        const auto sumRe = hn::Sub(reSums[v][0], reSums[v][1]), sumIm = hn::Add(imSums[v][0], imSums[v][1]);
+        // A partial store is much slower than a whole one on some processors, so only the last vector is.
+        if (at + kLanes<T> <= re.size()) {
+            hn::StoreU(sumRe, d, re.data() + at);
+            hn::StoreU(sumIm, d, im.data() + at);
+        } else {
+            storeFirst(sumRe, d, re.data() + at, re.size() - at);
+            storeFirst(sumIm, d, im.data() + at, re.size() - at);
+        }
     }
 }
 
@@ -213,9 +233,11 @@ template <typename T>
 HWY_INLINE void sumSpectraOfAny(std::span<T> re, std::span<T> im, const T* a, const T* b, size_t count,
                                 size_t stride) {
     size_t bin = 0;
-    for (; bin + kLanes<T> < re.size(); bin += 2 * kLanes<T>)
+    for (; bin + 2 * kLanes<T> < re.size(); bin += 3 * kLanes<T>)
+        sumSpectraAt<3>(bin, re, im, a, b, count, stride);
+    if (bin + kLanes<T> < re.size())
         sumSpectraAt<2>(bin, re, im, a, b, count, stride);
-    if (bin < re.size())
+    else if (bin < re.size())
         sumSpectraAt<1>(bin, re, im, a, b, count, stride);
 }
 
@@ -274,7 +296,7 @@ template <typename T>
 void checkSpectra(std::span<T> re, std::span<T> im, std::span<const T> a, std::span<const T> b, size_t count,
                   size_t stride) {
     QLM_ASSERT(re.size() == im.size() && stride % kSpectrumAlignment == 0);
-    QLM_ASSERT(stride >= (re.size() + kSpectrumAlignment - 1) / kSpectrumAlignment * kSpectrumAlignment);
+    QLM_ASSERT(stride >= spectrumStride(re.size()));
     QLM_ASSERT(a.size() >= 2 * count * stride && b.size() >= 2 * count * stride);
 }
 

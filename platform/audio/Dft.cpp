@@ -7,7 +7,6 @@
 #include <hwy/aligned_allocator.h>
 
 #include <algorithm>
-#include <mutex>
 
 namespace qlm::vec {
 
@@ -24,11 +23,6 @@ Plan makePlan(size_t length, Complex* in, Complex* out, int sign) {
 }
 
 } // namespace
-
-std::mutex& fftwPlannerMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
 
 struct Dft::Plans {
     size_t length;

@@ -24,8 +24,7 @@ template <>
 struct Fftw<float> {
     using Plan = fftwf_plan;
     using Complex = fftwf_complex;
-    static constexpr auto planForward = fftwf_plan_dft_r2c_1d;
-    static constexpr auto planInverse = fftwf_plan_dft_c2r_1d;
+    static constexpr auto plan = fftwf_plan_dft_1d;
     static constexpr auto destroy = fftwf_destroy_plan;
     static constexpr auto execute = fftwf_execute;
 };
@@ -34,8 +33,7 @@ template <>
 struct Fftw<double> {
     using Plan = fftw_plan;
     using Complex = fftw_complex;
-    static constexpr auto planForward = fftw_plan_dft_r2c_1d;
-    static constexpr auto planInverse = fftw_plan_dft_c2r_1d;
+    static constexpr auto plan = fftw_plan_dft_1d;
     static constexpr auto destroy = fftw_destroy_plan;
     static constexpr auto execute = fftw_execute;
 };

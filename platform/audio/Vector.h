@@ -184,6 +184,11 @@ void decimate(std::span<float> out, std::span<const float> in, std::span<const f
 /// The multiple of which a spectrum's stride is, in `sumSpectra`.
 inline constexpr size_t kSpectrumAlignment = 16;
 
+/// The least stride that holds `bins` bins, with room for `sumSpectra` to read whole vectors.
+[[nodiscard]] constexpr size_t spectrumStride(size_t bins) {
+    return (bins + kSpectrumAlignment - 1) / kSpectrumAlignment * kSpectrumAlignment;
+}
+
 /// Sums the products of `count` pairs of spectra: re[k] + i im[k] = the sum over p of a_p[k] * b_p[k], for
 /// the re.size() bins. Spectrum p of `a` or `b` takes 2 * stride values from 2 * p * stride on: its real
 /// parts, and `stride` later its imaginary parts. The stride is a multiple of kSpectrumAlignment that holds

@@ -70,8 +70,7 @@ BENCHMARK(biquadCascade<double>)->ArgNames({"lanes", "sections"})->ArgsProduct({
 void spectrumProducts(benchmark::State& state) {
     const auto count = static_cast<size_t>(state.range(0));
     const auto bins = static_cast<size_t>(state.range(1));
-    const size_t stride =
-        (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
+    const size_t stride = vec::spectrumStride(bins);
     const auto a = test::noise(2 * count * stride, 1, 1), b = test::noise(2 * count * stride, 1, 2);
     std::vector<float> re(bins), im(bins);
     for (auto _ : state) {
@@ -83,12 +82,14 @@ void spectrumProducts(benchmark::State& state) {
 }
 BENCHMARK(spectrumProducts)->ArgNames({"spectra", "bins"})->Args({7, 65})->Args({11, 129})->Args({63, 129});
 
-/// A transform there and back, as a segment of fast convolution costs.
+/// A transform there and back, as a segment of fast convolution costs. The round trip is unscaled, so each
+/// iteration starts again from the same signal.
 template <typename T>
 void realTransforms(benchmark::State& state) {
     vec::RealDft<T> dft(state.range(0));
-    std::ranges::copy(test::noise<T>(dft.length()), dft.signal().begin());
+    const auto signal = test::noise<T>(dft.length());
     for (auto _ : state) {
+        std::ranges::copy(signal, dft.signal().begin());
         dft.forward();
         dft.inverse();
         benchmark::DoNotOptimize(dft.signal().data());

@@ -20,12 +20,13 @@ std::vector<double> someTaps(size_t length, uint32_t seed) {
     return taps;
 }
 
-/// The convolution written out, in double precision.
-std::vector<double> directSum(const std::vector<float>& input, const std::vector<double>& taps) {
-    std::vector<double> out(input.size());
-    for (size_t i = 0; i < input.size(); ++i)
+/// The convolution written out, in double precision, from sample `from` on.
+std::vector<double> directSum(const std::vector<float>& input, const std::vector<double>& taps,
+                              size_t from = 0) {
+    std::vector<double> out(input.size() - from);
+    for (size_t i = from; i < input.size(); ++i)
         for (size_t m = 0; m <= std::min(i, taps.size() - 1); ++m)
-            out[i] += taps[m] * double(input[i - m]);
+            out[i - from] += taps[m] * double(input[i - m]);
     return out;
 }
 
@@ -91,13 +92,74 @@ INSTANTIATE_TEST_SUITE_P(Kernels, QLMFIRFilterTest,
                          testing::Values(Case{8192, 1, 1, 8192}, Case{8192, 61, 8192, 300},
                                          Case{8192, 64, 129, 2048}, Case{8192, 1024, 257, 1},
                                          Case{8192, 64, 8192, 8191}, Case{1024, 61, 1024, 65},
-                                         Case{512, 1, 40, 512}, Case{16, 61, 16, 5}),
+                                         Case{512, 1, 40, 512}, Case{16, 61, 16, 5},
+                                         Case{1500, 61, 1500, 700}, Case{3000, 100, 40, 2999}),
                          [](const testing::TestParamInfo<Case>& info) {
                              const Case& c = info.param;
                              return "Length" + std::to_string(c.filterLength) + "Block" +
                                     std::to_string(c.blockSize) + "Taps" + std::to_string(c.firstTaps) +
                                     "Then" + std::to_string(c.secondTaps);
                          });
+
+/// From `from` on, until the next change, the kernel has this many taps.
+struct Change {
+    size_t from;
+    size_t taps;
+};
+
+struct Changes {
+    uint32_t filterLength;
+    uint32_t blockSize;
+    std::vector<Change> changes;
+};
+
+class QLMFIRFilterChanges : public testing::TestWithParam<Changes> {};
+
+/// A kernel that takes new taps between blocks, while in use, filters as if it had always had them, whether
+/// it is applied directly or needs spectra of the past that the filter has not kept.
+TEST_P(QLMFIRFilterChanges, AKernelGivenNewTapsFiltersAsIfItHadAlwaysHadThem) {
+    const auto& [filterLength, blockSize, changes] = GetParam();
+    const size_t frames = changes.back().from + filterLength + 1000;
+    QLMFIRFilter<float> filter(1, kMaxFrames, filterLength);
+    auto kernel = filter.makeKernel();
+    std::vector<std::vector<double>> tapSets;
+    for (const Change& change : changes)
+        tapSets.push_back(someTaps(change.taps, static_cast<uint32_t>(tapSets.size() + 1)));
+
+    const auto input = noise(frames, 1, 7);
+    std::vector<float> output(frames);
+    QLMAudioBuffer<float> in(1), out(1);
+    size_t next = 0;
+    const auto play = [&] {
+        inBlocks(frames, blockSize, [&](size_t offset, uint32_t count) {
+            for (; next < changes.size() && changes[next].from <= offset; ++next)
+                kernel.setTaps(tapSets[next], 0, filter.dft());
+            in.setChannel(0, const_cast<float*>(&input[offset]));
+            out.setChannel(0, &output[offset]);
+            filter.process(in, count, kernel, out);
+        });
+    };
+    EXPECT_EQ(violationsIn(play), kNoViolations);
+
+    for (size_t c = 0; c < changes.size(); ++c) {
+        // The taps are taken up at the first block that starts at or after the change.
+        const size_t from = (changes[c].from + blockSize - 1) / blockSize * blockSize;
+        const size_t to =
+            c + 1 < changes.size() ? (changes[c + 1].from + blockSize - 1) / blockSize * blockSize : frames;
+        const auto expected = directSum(std::vector(input.begin(), input.begin() + to), tapSets[c], from);
+        EXPECT_LT(largestDifference(std::span(output).subspan(from, to - from), expected), 1e-6)
+            << changes[c].taps << " taps from " << from;
+    }
+}
+
+// Split kernels that come after direct ones, with spectra to work out of segments missed and of segments
+// further back than those kept; and direct ones in between, during which the spectra are not kept.
+INSTANTIATE_TEST_SUITE_P(
+    Kernels, QLMFIRFilterChanges,
+    testing::Values(
+        Changes{8192, 100, {{0, 1}, {9000, 600}, {10500, 8192}, {12000, 200}, {13000, 3000}, {14000, 8000}}},
+        Changes{1024, 61, {{0, 1024}, {1500, 900}, {2500, 30}, {5000, 1024}}},
+        Changes{1000, 1024, {{0, 100}, {3000, 999}, {5500, 1}}}));
 
 TEST(QLMFIRFilter, AFlatKernelPassesAudioBitForBitAndAPureDelayDelaysIt) {
     QLMFIRFilter<float> filter(1, kMaxFrames, 2048);

@@ -134,8 +134,7 @@ template <typename T>
 void checkSpectrumProducts(double tolerance) {
     for (const size_t bins : {1, 7, 16, 33, 65, 129}) {
         for (const size_t count : {1, 3, 11}) {
-            const size_t stride =
-                (bins + vec::kSpectrumAlignment - 1) / vec::kSpectrumAlignment * vec::kSpectrumAlignment;
+            const size_t stride = vec::spectrumStride(bins);
             const auto a = noise<T>(2 * count * stride, 1, 1), b = noise<T>(2 * count * stride, 1, 2);
             std::vector<T> re(bins + 1, 7), im(bins + 1, 7);
             vec::sumSpectra(std::span(re).first(bins), std::span(im).first(bins), a, b, count, stride);
