@@ -230,16 +230,21 @@ void QLMFIRFilter<T>::addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uin
     }
 }
 
+/// Only what is read again is cleared: the samples kept, and the spectra if a split kernel plays now. Spectra
+/// that none does are worked out again, from the silence, when one needs them.
 template <typename T>
 void QLMFIRFilter<T>::clear() {
-    mHistory.clear(mHistory.numFrames());
-    for (QLMSpectralHistory<T>& spectra : mSpectra)
-        spectra.clear();
-    // What kernels have worked out ahead was of the input now forgotten, and the spectra, all silent, are of
-    // the input that is kept.
+    mWrite = mKeep;
+    for (uint32_t ch = 0; ch < mNumCh; ++ch)
+        std::ranges::fill(mHistory.channel(ch, mKeep), T{0});
+    const bool spectraCurrent = mSpectraCount == mSegmentCount;
+    if (spectraCurrent)
+        for (QLMSpectralHistory<T>& spectra : mSpectra)
+            spectra.clear();
+    // What kernels have worked out ahead was of the input now forgotten.
     ++mSegmentCount;
     mSpectraCount = mSegmentCount;
-    mSpectraDepth = mSpectra.empty() ? 0 : mSpectra[0].capacity();
+    mSpectraDepth = spectraCurrent && !mSpectra.empty() ? mSpectra[0].capacity() : 0;
 }
 
 template class QLMFIRFilter<float>;

@@ -180,23 +180,29 @@ TEST(QLMFIRFilter, AFlatKernelPassesAudioBitForBitAndAPureDelayDelaysIt) {
 }
 
 TEST(QLMFIRFilter, ForgetsThePastWhenCleared) {
-    QLMFIRFilter<float> filter(1, kMaxFrames, 4096);
-    auto kernel = filter.makeKernel();
     const auto taps = someTaps(4096, 5);
-    kernel.setTaps(taps, 0, filter.dft());
-    auto signal = noise(3000);
-    QLMAudioBuffer<float> block(1);
-    block.setChannel(0, signal.data());
-    filter.process(block, 1000, kernel, block);
+    // Before the clear, the split kernel itself plays, or a short one, so that no spectra are kept.
+    for (const size_t tapsBefore : {4096, 16}) {
+        QLMFIRFilter<float> filter(1, kMaxFrames, 4096);
+        auto kernel = filter.makeKernel(), before = filter.makeKernel();
+        kernel.setTaps(taps, 0, filter.dft());
+        before.setTaps(someTaps(tapsBefore, 5), 0, filter.dft());
+        auto signal = noise(3000);
+        QLMAudioBuffer<float> block(1);
+        inBlocks(signal.size(), 700, [&](size_t offset, uint32_t count) {
+            block.setChannel(0, &signal[offset]);
+            filter.process(block, count, before, block);
+        });
 
-    filter.clear();
-    auto after = noise(3000, 1, 6);
-    const auto expected = directSum(after, taps);
-    inBlocks(after.size(), 256, [&](size_t offset, uint32_t count) {
-        block.setChannel(0, &after[offset]);
-        filter.process(block, count, kernel, block);
-    });
-    EXPECT_LT(largestDifference(after, expected), 1e-6);
+        filter.clear();
+        auto after = noise(3000, 1, 6);
+        const auto expected = directSum(after, taps);
+        inBlocks(after.size(), 256, [&](size_t offset, uint32_t count) {
+            block.setChannel(0, &after[offset]);
+            filter.process(block, count, kernel, block);
+        });
+        EXPECT_LT(largestDifference(after, expected), 1e-6) << tapsBefore;
+    }
 }
 
 } // namespace
