@@ -114,6 +114,7 @@ void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kern
                               QLMAudioBuffer<T>& out, kernelStruct* second, QLMAudioBuffer<T>* secondOut) {
     QLM_ASSERT(in.numChannels() >= mNumCh && (second == nullptr) == (secondOut == nullptr));
     const uint32_t depth = std::max(kernel.mPartitions.count(), second ? second->mPartitions.count() : 0);
+    mDepthPlayed = depth;
     for (uint32_t offset = 0; offset < frames;) {
         const uint32_t part = std::min(frames - offset, mRoom);
         append(in, offset, part);
@@ -230,21 +231,20 @@ void QLMFIRFilter<T>::addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uin
     }
 }
 
-/// Only what is read again is cleared: the samples kept, and the spectra if a split kernel plays now. Spectra
-/// that none does are worked out again, from the silence, when one needs them.
+/// Only what is read again is cleared: the samples kept, and the spectra that the split kernels of the last
+/// block reach, if they were kept. Any other is worked out again, from the silence, when a kernel needs it.
 template <typename T>
 void QLMFIRFilter<T>::clear() {
     mWrite = mKeep;
     for (uint32_t ch = 0; ch < mNumCh; ++ch)
         std::ranges::fill(mHistory.channel(ch, mKeep), T{0});
-    const bool spectraCurrent = mSpectraCount == mSegmentCount;
-    if (spectraCurrent)
-        for (QLMSpectralHistory<T>& spectra : mSpectra)
-            spectra.clear();
+    const uint32_t silent = mSpectraCount == mSegmentCount ? std::min(mDepthPlayed, mSpectraDepth) : 0;
+    for (QLMSpectralHistory<T>& spectra : mSpectra)
+        spectra.clear(silent);
     // What kernels have worked out ahead was of the input now forgotten.
     ++mSegmentCount;
     mSpectraCount = mSegmentCount;
-    mSpectraDepth = spectraCurrent && !mSpectra.empty() ? mSpectra[0].capacity() : 0;
+    mSpectraDepth = silent;
 }
 
 template class QLMFIRFilter<float>;

@@ -95,6 +95,7 @@ private:
     std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
     uint64_t mSpectraCount = 0; ///< the value of mSegmentCount that the newest spectra are of
     uint32_t mSpectraDepth = 0; ///< how many of the newest spectra are of the input
+    uint32_t mDepthPlayed = 0;  ///< the pieces of the split kernels of the last block
     std::unique_ptr<vec::RealDft<T>> mDft;
 };
 

@@ -49,8 +49,13 @@ void QLMSpectralHistory<T>::convolve(const QLMFIRPartitions<T>& partitions, std:
 }
 
 template <typename T>
-void QLMSpectralHistory<T>::clear() {
-    std::ranges::fill(mSpectra, T{0});
+void QLMSpectralHistory<T>::clear(uint32_t count) {
+    QLM_ASSERT(count <= mCount);
+    for (uint32_t age = 0; age < count; ++age) {
+        const uint32_t slot = (mNewest + age) % mCount;
+        for (const uint32_t copy : {slot, slot + mCount})
+            std::ranges::fill(std::span(mSpectra).subspan(2 * copy * mStride, 2 * mStride), T{0});
+    }
 }
 
 template class QLMSpectralHistory<float>;

@@ -33,8 +33,9 @@ public:
     /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most.
     void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft) const;
 
-    /// Forgets the input so far.
-    void clear();
+    /// Forgets the input so far: the newest `count` spectra become those of silence, and the rest are left
+    /// for `replace`.
+    void clear(uint32_t count);
 
 private:
     uint32_t mSegment = 0;

@@ -181,8 +181,9 @@ TEST(QLMFIRFilter, AFlatKernelPassesAudioBitForBitAndAPureDelayDelaysIt) {
 
 TEST(QLMFIRFilter, ForgetsThePastWhenCleared) {
     const auto taps = someTaps(4096, 5);
-    // Before the clear, the split kernel itself plays, or a short one, so that no spectra are kept.
-    for (const size_t tapsBefore : {4096, 16}) {
+    // Before the clear, the split kernel itself plays, or one that reaches less far back, or one so short
+    // that no spectra are kept.
+    for (const size_t tapsBefore : {4096, 1500, 16}) {
         QLMFIRFilter<float> filter(1, kMaxFrames, 4096);
         auto kernel = filter.makeKernel(), before = filter.makeKernel();
         kernel.setTaps(taps, 0, filter.dft());
