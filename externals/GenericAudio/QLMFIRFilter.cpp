@@ -221,8 +221,12 @@ void QLMFIRFilter<T>::addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uin
     if (!kernel.isPartitioned())
         return;
     if (kernel.mAheadSegment != mSegmentCount) {
+        // Until a segment has ended since the input was cleared, every piece meets silence.
         for (uint32_t ch = 0; ch < mNumCh; ++ch)
-            mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft);
+            if (mSegmentCount == mClearedSegment)
+                std::ranges::fill(kernel.mAhead.channel(ch, mSegment), T{0});
+            else
+                mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft);
         kernel.mAheadSegment = mSegmentCount;
     }
     for (uint32_t ch = 0; ch < mNumCh; ++ch) {
@@ -244,6 +248,7 @@ void QLMFIRFilter<T>::clear() {
     // What kernels have worked out ahead was of the input now forgotten.
     ++mSegmentCount;
     mSpectraCount = mSegmentCount;
+    mClearedSegment = mSegmentCount;
     mSpectraDepth = silent;
 }
 

@@ -93,9 +93,10 @@ private:
     uint32_t mPhase = 0;                         ///< samples taken in of the present segment
     uint64_t mSegmentCount = 0;                  ///< segments that have ended
     std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
-    uint64_t mSpectraCount = 0; ///< the value of mSegmentCount that the newest spectra are of
-    uint32_t mSpectraDepth = 0; ///< how many of the newest spectra are of the input
-    uint32_t mDepthPlayed = 0;  ///< the pieces of the split kernels of the last block
+    uint64_t mSpectraCount = 0;   ///< the value of mSegmentCount that the newest spectra are of
+    uint32_t mSpectraDepth = 0;   ///< how many of the newest spectra are of the input
+    uint32_t mDepthPlayed = 0;    ///< the pieces of the split kernels of the last block
+    uint64_t mClearedSegment = 0; ///< the value of mSegmentCount when the input was last all silent
     std::unique_ptr<vec::RealDft<T>> mDft;
 };
 
