@@ -114,7 +114,6 @@ void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kern
                               QLMAudioBuffer<T>& out, kernelStruct* second, QLMAudioBuffer<T>* secondOut) {
     QLM_ASSERT(in.numChannels() >= mNumCh && (second == nullptr) == (secondOut == nullptr));
     const uint32_t depth = std::max(kernel.mPartitions.count(), second ? second->mPartitions.count() : 0);
-    mDepthPlayed = depth;
     for (uint32_t offset = 0; offset < frames;) {
         const uint32_t part = std::min(frames - offset, mRoom);
         append(in, offset, part);
@@ -184,9 +183,10 @@ void QLMFIRFilter<T>::applyDirectly(const kernelStruct& kernel, QLMAudioBuffer<T
 /// them are worked out from the samples kept: the segments that have ended since, and older ones that it
 /// reaches further back than the spectra still go.
 template <typename T>
-void QLMFIRFilter<T>::keepSpectra(uint32_t depth) {
+void QLMFIRFilter<T>::keepSpectra(uint32_t pieces) {
     const uint32_t capacity = mSpectra[0].capacity();
-    QLM_ASSERT(depth <= capacity);
+    QLM_ASSERT(pieces <= capacity);
+    const uint32_t depth = piecesHeard(pieces);
     const uint64_t missed = mSegmentCount - mSpectraCount;
     if (missed > 0) {
         // Those of the missed segments that the kernel does not reach are skipped, and break the run.
@@ -221,12 +221,9 @@ void QLMFIRFilter<T>::addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uin
     if (!kernel.isPartitioned())
         return;
     if (kernel.mAheadSegment != mSegmentCount) {
-        // Until a segment has ended since the input was cleared, every piece meets silence.
+        const uint32_t heard = piecesHeard(kernel.mPartitions.count());
         for (uint32_t ch = 0; ch < mNumCh; ++ch)
-            if (mSegmentCount == mClearedSegment)
-                std::ranges::fill(kernel.mAhead.channel(ch, mSegment), T{0});
-            else
-                mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft);
+            mSpectra[ch].convolve(kernel.mPartitions, kernel.mAhead.channel(ch, mSegment), *mDft, heard);
         kernel.mAheadSegment = mSegmentCount;
     }
     for (uint32_t ch = 0; ch < mNumCh; ++ch) {
@@ -235,21 +232,18 @@ void QLMFIRFilter<T>::addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uin
     }
 }
 
-/// Only what is read again is cleared: the samples kept, and the spectra that the split kernels of the last
-/// block reach, if they were kept. Any other is worked out again, from the silence, when a kernel needs it.
+/// The samples kept are cleared. The spectra are left as they are: those of the segments before now are of
+/// silence, and no kernel applies them.
 template <typename T>
 void QLMFIRFilter<T>::clear() {
     mWrite = mKeep;
     for (uint32_t ch = 0; ch < mNumCh; ++ch)
         std::ranges::fill(mHistory.channel(ch, mKeep), T{0});
-    const uint32_t silent = mSpectraCount == mSegmentCount ? std::min(mDepthPlayed, mSpectraDepth) : 0;
-    for (QLMSpectralHistory<T>& spectra : mSpectra)
-        spectra.clear(silent);
     // What kernels have worked out ahead was of the input now forgotten.
     ++mSegmentCount;
     mSpectraCount = mSegmentCount;
+    mSpectraDepth = 0;
     mClearedSegment = mSegmentCount;
-    mSpectraDepth = silent;
 }
 
 template class QLMFIRFilter<float>;

@@ -73,7 +73,12 @@ private:
 
     void append(const QLMAudioBuffer<T>& in, uint32_t offset, uint32_t frames);
     void applyDirectly(const kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
-    void keepSpectra(uint32_t depth);
+    void keepSpectra(uint32_t pieces);
+    /// Of a split kernel's first `pieces`, those that reach input since it was last all silent: the others
+    /// meet silence, and are left out.
+    [[nodiscard]] uint32_t piecesHeard(uint32_t pieces) const {
+        return static_cast<uint32_t>(std::min<uint64_t>(pieces, mSegmentCount - mClearedSegment));
+    }
     void addAhead(kernelStruct& kernel, QLMAudioBuffer<T>& out, uint32_t offset, uint32_t frames);
     /// The window of two segments that ends with the one `age` segments before the last that has ended.
     [[nodiscard]] std::span<const T> window(uint32_t ch, uint32_t age);
@@ -95,7 +100,6 @@ private:
     std::vector<QLMSpectralHistory<T>> mSpectra; ///< by channel
     uint64_t mSpectraCount = 0;   ///< the value of mSegmentCount that the newest spectra are of
     uint32_t mSpectraDepth = 0;   ///< how many of the newest spectra are of the input
-    uint32_t mDepthPlayed = 0;    ///< the pieces of the split kernels of the last block
     uint64_t mClearedSegment = 0; ///< the value of mSegmentCount when the input was last all silent
     std::unique_ptr<vec::RealDft<T>> mDft;
 };

@@ -36,26 +36,17 @@ void QLMSpectralHistory<T>::replace(uint32_t age, std::span<const T> window, vec
 
 template <typename T>
 void QLMSpectralHistory<T>::convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out,
-                                     vec::RealDft<T>& dft) const {
+                                     vec::RealDft<T>& dft, std::optional<uint32_t> heard) const {
     QLM_ASSERT(partitions.segment() == mSegment && partitions.count() <= mCount && out.size() == mSegment);
-    if (partitions.count() == 0) {
+    const uint32_t count = std::min(partitions.count(), heard.value_or(partitions.count()));
+    if (count == 0) {
         std::ranges::fill(out, T{0});
         return;
     }
     vec::sumSpectra(dft.real(), dft.imaginary(), std::span<const T>(mSpectra).subspan(2 * mNewest * mStride),
-                    partitions.spectra(), partitions.count(), mStride);
+                    partitions.spectra(), count, mStride);
     dft.inverse();
     std::ranges::copy(dft.signal().last(mSegment), out.begin());
-}
-
-template <typename T>
-void QLMSpectralHistory<T>::clear(uint32_t count) {
-    QLM_ASSERT(count <= mCount);
-    for (uint32_t age = 0; age < count; ++age) {
-        const uint32_t slot = (mNewest + age) % mCount;
-        for (const uint32_t copy : {slot, slot + mCount})
-            std::ranges::fill(std::span(mSpectra).subspan(2 * copy * mStride, 2 * mStride), T{0});
-    }
 }
 
 template class QLMSpectralHistory<float>;

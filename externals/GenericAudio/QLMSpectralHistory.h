@@ -2,6 +2,8 @@
 
 #include "externals/GenericAudio/QLMFIRPartitions.h"
 
+#include <optional>
+
 namespace qlm {
 
 /// The recent past of one signal as the spectra of its segments, from which the part of a convolution
@@ -30,12 +32,10 @@ public:
     void replace(uint32_t age, std::span<const T> window, vec::RealDft<T>& dft);
     /// How many segments it remembers.
     [[nodiscard]] uint32_t capacity() const { return mCount; }
-    /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most.
-    void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft) const;
-
-    /// Forgets the input so far: the newest `count` spectra become those of silence, and the rest are left
-    /// for `replace`.
-    void clear(uint32_t count);
+    /// The next segment's outputs by `partitions`, of as many pieces as this remembers at most. Of those,
+    /// only the first `heard` are applied, if given: the input that the others would meet was silent.
+    void convolve(const QLMFIRPartitions<T>& partitions, std::span<T> out, vec::RealDft<T>& dft,
+                  std::optional<uint32_t> heard = {}) const;
 
 private:
     uint32_t mSegment = 0;
