@@ -4,9 +4,7 @@
 #include "platform/system/Numbers.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
 
 namespace qlm {
 
@@ -18,89 +16,6 @@ constexpr double kLogFreqRange = 9.903487552536127; // ln 20000
 constexpr double kGainRangeDb = 18;
 constexpr double kQRange = 18;
 constexpr double kOrderRange = 16;
-/// Room for a pointer to each channel that the constructor allows.
-constexpr uint32_t kMostChannels = 64;
-
-/// How much input a resting cascade keeps: enough for a 12 dB cut at 80 Hz to forget, at 48 kHz.
-constexpr uint32_t kIdleRoom = 16384;
-/// Longer cascades always run, since finding how soon they forget would cost too much on the audio thread.
-constexpr uint32_t kMostIdleSections = 8;
-/// The share of what it held that a cascade may still remember when it is said to have forgotten: -180 dB.
-constexpr double kForgotten = 1e-9;
-
-/// The step of a cascade with no input, as a matrix over what it remembers (see vec::biquadStateSize), in the
-/// order that the kernel reads it. Each step is worked out as the kernel does it.
-class Forgetting {
-public:
-    explicit Forgetting(std::span<const biquad::Section> sections)
-        : mSections(sections), mSize(sections.size() * 2 + 2) {
-        for (size_t j = 0; j < mSize; ++j) {
-            std::array<double, kMostSize> state{};
-            state[j] = 1;
-            step(state);
-            for (size_t i = 0; i < mSize; ++i)
-                mPower[i][j] = state[i];
-        }
-    }
-
-    /// The shortest power of two up to `most` from which on every state is forgotten, or 0.
-    ///
-    /// A step's power is bounded by those of the powers of two in it, by their norms. So those below `length`
-    /// bound, as `growth`, every shorter power, and then every power from `length` on is bounded too.
-    uint32_t time(uint32_t most) {
-        double growth = 1;
-        for (uint32_t length = 1; length <= most; length *= 2) {
-            const double norm = largestRowSum();
-            if (norm * growth <= kForgotten)
-                return length;
-            growth *= std::max(norm, 1.0);
-            square();
-        }
-        return 0;
-    }
-
-private:
-    static constexpr size_t kMostSize = 2 * kMostIdleSections + 2;
-    using Matrix = std::array<std::array<double, kMostSize>, kMostSize>;
-
-    void step(std::array<double, kMostSize>& past) const {
-        double x = 0;
-        for (size_t s = 0; s < mSections.size(); ++s) {
-            const biquad::Section& c = mSections[s];
-            const double y = c.b0 * x + c.b1 * past[2 * s] + c.b2 * past[2 * s + 1] - c.a1 * past[2 * s + 2] -
-                             c.a2 * past[2 * s + 3];
-            past[2 * s + 1] = past[2 * s];
-            past[2 * s] = x;
-            x = y;
-        }
-        past[mSize - 1] = past[mSize - 2];
-        past[mSize - 2] = x;
-    }
-
-    [[nodiscard]] double largestRowSum() const {
-        double largest = 0;
-        for (size_t i = 0; i < mSize; ++i) {
-            double sum = 0;
-            for (size_t j = 0; j < mSize; ++j)
-                sum += std::abs(mPower[i][j]);
-            largest = std::isnan(sum) ? INFINITY : std::max(largest, sum);
-        }
-        return largest;
-    }
-
-    void square() {
-        Matrix product{};
-        for (size_t i = 0; i < mSize; ++i)
-            for (size_t k = 0; k < mSize; ++k)
-                for (size_t j = 0; j < mSize; ++j)
-                    product[i][j] += mPower[i][k] * mPower[k][j];
-        mPower = product;
-    }
-
-    std::span<const biquad::Section> mSections;
-    size_t mSize;
-    Matrix mPower{};
-};
 
 } // namespace
 
@@ -121,7 +36,6 @@ QLMBiquadS<T>::QLMBiquadS(uint32_t maxStages, uint32_t maxCh, uint32_t maxFrames
     mB = mA;
     mOutputOfB = QLMAudioBuffer<T>(maxCh, maxFrames);
     mLanes.resize(2 * maxCh);
-    mIdleInput = QLMAudioBuffer<T>(maxCh, kIdleRoom);
 }
 
 template <typename T>
@@ -141,12 +55,10 @@ void QLMBiquadS<T>::setFromSpecs(double frequency, double gainDb, double q, doub
 template <typename T>
 void QLMBiquadS<T>::process(QLMAudioBuffer<T>& block, uint32_t frames) {
     QLM_ASSERT(block.numChannels() <= mOutputOfB.numChannels() && frames <= mOutputOfB.numFrames());
-    if (mSpecsMoving && frames > 0) {
-        wake();
+    if (mSpecsMoving && frames > 0)
         processMoving(block, frames);
-    } else {
+    else
         processSteady(block, frames);
-    }
 }
 
 template <typename T>
@@ -159,40 +71,17 @@ template <typename T>
 void QLMBiquadS<T>::clear() {
     std::ranges::fill(mA.states, 0.0);
     std::ranges::fill(mB.states, 0.0);
-    // A resting cascade has all it needs again: silence, and the input from now on.
-    mIdleFrames = 0;
 }
 
 template <typename T>
 void QLMBiquadS<T>::processSteady(QLMAudioBuffer<T>& block, uint32_t frames) {
     if (passesUnchanged()) {
-        mIdle = nullptr; // what both cascades remember comes from the block alone
         keepPastOf(block, frames);
         return;
     }
-
-    const Cascade resting = restingCascade();
-    if (resting != mIdle || block.numChannels() != mIdleChannels)
-        wake();
-    if (!resting) {
-        filter(block, 0, frames);
-        if (mMix != 1)
-            mixCascades(block, frames, mMix);
-        return;
-    }
-
-    if (!mIdle) {
-        mIdle = resting;
-        mIdleChannels = block.numChannels();
-        mIdleFrames = 0;
-    }
-    keepIdleInput(block, frames);
-    // With the other of no weight, the mix is what the heard one makes.
-    std::array<T*, kMostChannels> channels;
-    for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
-        channels[ch] = block.data(ch);
-    filterInPlace(resting == &QLMBiquadS::mA ? mB : mA, std::span(channels).first(block.numChannels()),
-                  frames);
+    filter(block, 0, frames);
+    if (mMix != 1)
+        mixCascades(block, frames, mMix);
 }
 
 template <typename T>
@@ -260,66 +149,6 @@ void QLMBiquadS<T>::filter(QLMAudioBuffer<T>& block, uint32_t offset, uint32_t f
 }
 
 template <typename T>
-void QLMBiquadS<T>::filterInPlace(biquadStruct& cascade, std::span<T* const> channels, uint32_t frames) {
-    auto end = mLanes.begin();
-    for (size_t ch = 0; ch < channels.size(); ++ch)
-        *end++ = {cascade.sections.data(), &cascade.states[ch * vec::biquadStateSize(mMaxStages)],
-                  channels[ch], channels[ch]};
-    vec::filterBiquads(std::span(mLanes.begin(), end), cascade.numSections, frames);
-}
-
-template <typename T>
-typename QLMBiquadS<T>::Cascade QLMBiquadS<T>::restingCascade() {
-    if (mSpecsMoving || (mMix != 1 && mMix != 0))
-        return nullptr;
-    const Cascade unheard = mMix == 1 ? &QLMBiquadS::mB : &QLMBiquadS::mA;
-    biquadStruct& cascade = this->*unheard;
-    if (!cascade.forgetting) {
-        cascade.forgetting =
-            cascade.numSections <= kMostIdleSections
-                ? Forgetting(std::span(cascade.sections).first(cascade.numSections)).time(kIdleRoom)
-                : 0;
-    }
-    return *cascade.forgetting > 0 ? unheard : nullptr;
-}
-
-/// Only as much as the resting cascade will run through, in its place in the ring.
-template <typename T>
-void QLMBiquadS<T>::keepIdleInput(const QLMAudioBuffer<T>& block, uint32_t frames) {
-    const uint32_t kept = std::min(frames, *(this->*mIdle).forgetting);
-    const uint32_t at = (mIdleNext + frames - kept) % kIdleRoom;
-    const uint32_t first = std::min(kept, kIdleRoom - at);
-    for (uint32_t ch = 0; ch < mIdleChannels; ++ch) {
-        const T* from = block.data(ch) + (frames - kept);
-        std::copy_n(from, first, mIdleInput.data(ch) + at);
-        std::copy_n(from + first, kept - first, mIdleInput.data(ch));
-    }
-    mIdleNext = (mIdleNext + frames) % kIdleRoom;
-    mIdleFrames += frames;
-}
-
-template <typename T>
-void QLMBiquadS<T>::wake() {
-    if (!mIdle)
-        return;
-    biquadStruct& resting = this->*std::exchange(mIdle, nullptr);
-
-    // All the input since it stopped, or as much as it takes to forget what it remembered then.
-    auto count = static_cast<uint32_t>(std::min<uint64_t>(mIdleFrames, *resting.forgetting));
-
-    std::array<T*, kMostChannels> channels;
-    uint32_t from = (mIdleNext + kIdleRoom - count) % kIdleRoom;
-    while (count > 0) {
-        const uint32_t piece = std::min(count, kIdleRoom - from);
-        for (uint32_t ch = 0; ch < mIdleChannels; ++ch)
-            channels[ch] = mIdleInput.data(ch) + from;
-        filterInPlace(resting, std::span(channels).first(mIdleChannels), piece);
-        from = (from + piece) % kIdleRoom;
-        count -= piece;
-    }
-}
-
-template <typename T>
 void QLMBiquadS<T>::mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const vec::Operand<T>& weightOfA) {
     for (uint32_t ch = 0; ch < block.numChannels(); ++ch)
         vec::mix(block.channel(ch, frames), mOutputOfB.channel(ch, frames), block.channel(ch, frames),
@@ -328,7 +157,6 @@ void QLMBiquadS<T>::mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const
 
 template <typename T>
 void QLMBiquadS<T>::calcAllCoefForSpecs(double frequency, double gainDb, double q, double order) {
-    wake();
     // An order that is not a number counts as 0, as one below 0 does.
     const uint32_t below = std::min(sys::truncated<uint32_t>(order), 2 * mMaxStages - 1);
     const double fraction = std::fmin(std::fmax(order - below, 0.0), 1.0);
@@ -351,7 +179,6 @@ void QLMBiquadS<T>::calcCoefForSpecs(biquadStruct& cascade, const Specs& specs) 
     cascade.specs = specs;
     std::fill_n(cascade.sections.begin(), cascade.numSections, biquad::Section{});
     cascade.numSections = std::max(design(cascade.sections, specs), 1u);
-    cascade.forgetting.reset();
 }
 
 /// Returns how many sections it wrote.

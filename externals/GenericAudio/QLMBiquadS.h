@@ -3,8 +3,6 @@
 #include "externals/GenericAudio/QLMBiquadDesign.h"
 #include "externals/GenericAudio/QLMEasingFloat.h"
 
-#include <optional>
-
 namespace qlm {
 
 enum class QLMBiquadSType : uint32_t {
@@ -22,11 +20,6 @@ enum class QLMBiquadSType : uint32_t {
 /// The order may be fractional: two cascades, of the even and the odd order on either side of it,
 /// run together and are mixed. When the order passes a whole number, the cascade that changes is the
 /// one that is not being heard.
-///
-/// While the order rests on a whole number, the cascade that is not heard keeps its input instead of running,
-/// if it forgets what it remembers within the third of a second (at 48 kHz) that it keeps. Before it is heard
-/// again it runs through that input: all of it, or enough that what it remembered when it stopped counts for
-/// less than -180 dB.
 template <typename T>
 class QLMBiquadS {
 public:
@@ -63,24 +56,13 @@ private:
         std::vector<double> states;            ///< one channel after another
         uint32_t numSections = 1;
         Specs specs;
-        /// Samples after which what the sections remember is forgotten; 0 if too many to keep.
-        std::optional<uint32_t> forgetting;
     };
-    /// One of the two cascades, or none, in a way that survives a copy.
-    using Cascade = biquadStruct QLMBiquadS::*;
 
     void processSteady(QLMAudioBuffer<T>& block, uint32_t frames);
     void processMoving(QLMAudioBuffer<T>& block, uint32_t frames);
     [[nodiscard]] bool passesUnchanged() const;
     void keepPastOf(const QLMAudioBuffer<T>& block, uint32_t frames);
     void filter(QLMAudioBuffer<T>& block, uint32_t offset, uint32_t frames);
-    void filterInPlace(biquadStruct& cascade, std::span<T* const> channels, uint32_t frames);
-
-    /// The cascade of no weight, if it may rest: none while the order moves or lies between whole numbers.
-    [[nodiscard]] Cascade restingCascade();
-    void keepIdleInput(const QLMAudioBuffer<T>& block, uint32_t frames);
-    /// Brings the resting cascade to where it would be had it run, and ends its rest.
-    void wake();
     void mixCascades(QLMAudioBuffer<T>& block, uint32_t frames, const vec::Operand<T>& weightOfA);
 
     void calcCoefForSpecs(biquadStruct& cascade, const Specs& specs) const;
@@ -101,12 +83,6 @@ private:
     QLMAudioBuffer<T> mOutputOfB;
     QLMAudioBuffer<T> mMono{1}; ///< points at a channel given on its own
     std::vector<vec::BiquadLane<T>> mLanes;
-
-    Cascade mIdle = nullptr;      ///< the cascade at rest
-    uint32_t mIdleChannels = 0;   ///< that it has kept the input of
-    uint64_t mIdleFrames = 0;     ///< since it last ran, or was cleared
-    QLMAudioBuffer<T> mIdleInput; ///< the last kIdleRoom samples of each channel, a ring
-    uint32_t mIdleNext = 0;       ///< where the ring writes next
 };
 
 } // namespace qlm

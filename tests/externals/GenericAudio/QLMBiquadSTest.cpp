@@ -125,34 +125,6 @@ TEST(QLMBiquadS, StaysBoundedWhenRedirectedGlidesOvershoot) {
     }
 }
 
-/// While the order rests on a whole number, the cascade of no weight is heard again as the order moves away
-/// as if it had run all along: as in a filter whose order lies a hair beyond, where both always run.
-TEST(QLMBiquadS, TheCascadeOfNoWeightIsHeardAgainAsIfItHadRunAllAlong) {
-    const struct {
-        double hertz, from, to;
-        QLMBiquadSType type;
-        uint32_t restingBlocks;
-    } cases[] = {
-        {80, 2, 3, kHighPass, 3},     // back before it would have forgotten
-        {80, 2, 3, kHighPass, 400},   // long after, past what it keeps
-        {12000, 3, 2, kLowPass, 400}, // the even cascade resting
-        {80, 2, 2.5, kHighPass, 400},
-    };
-    for (const auto& c : cases) {
-        QLMBiquadS<double> resting(8, 2, kBlock, kRate), running(8, 2, kBlock, kRate);
-        resting.setFromSpecs(c.hertz, 0, 0, c.from, c.type);
-        running.setFromSpecs(c.hertz, 0, 0, c.from + 1e-12, c.type);
-        const auto before = sine<double>(c.restingBlocks * kBlock, c.hertz, kRate),
-                   after = noise<double>(24000, 1, 4);
-        EXPECT_LT(largestDifference(run(resting, before), run(running, before)), 1e-10);
-
-        resting.setFromSpecs(c.hertz, 0, 0, c.to, c.type);
-        running.setFromSpecs(c.hertz, 0, 0, c.to, c.type);
-        EXPECT_LT(largestDifference(run(resting, after), run(running, after)), 1e-10)
-            << c.hertz << " Hz, " << c.restingBlocks << " blocks at rest";
-    }
-}
-
 TEST(QLMBiquadSDeathTest, RefusesTooManyStagesOrChannels) {
     EXPECT_DEATH(QLMBiquadS<double>(64, 1, kBlock, kRate), "maxStages < 64");
     EXPECT_DEATH(QLMBiquadS<double>(1, 64, kBlock, kRate), "maxCh < 64");
