@@ -81,8 +81,9 @@ void QLMFAMEQ<T>::advance(bool startsBlock) {
         }
     }
 
-    // What is asked for now is heard from a later block at the earliest, whenever the design is done.
-    if (mStage == Stage::kHeard && mWaiting && mDesigner->isIdle()) {
+    // What is asked for now is heard from a later block at the earliest, whenever the design is done. A flat
+    // curve needs none, and waits for the start of a block.
+    if (mStage == Stage::kHeard && mWaiting && mWaiting != Wanted::kFlat && mDesigner->isIdle()) {
         const bool made = mWaiting == Wanted::kMade;
         mDesigner->request(
             {.decibels = mWaitingCurve, .maker = made ? mMaker : nullptr, .flatDelay = flatDelay()});

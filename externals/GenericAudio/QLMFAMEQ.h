@@ -65,9 +65,10 @@ private:
     using Kernel = typename QLMFIRFilter<T>::kernelStruct;
 
     /// A curve waits (mWaiting) until nothing else is on its way, then goes to the queue, is done there,
-    /// fades in and is heard. This is where the newest that has stopped waiting is; every move is made in
-    /// `advance`, and the end of a crossfade in `filter`. A design on the queue while the stage is not
-    /// kOnQueue has been overtaken, and is let go when it is done.
+    /// fades in and is heard. This is where the newest that has stopped waiting is. As blocks go by, every
+    /// move is made in `advance`, and the end of a crossfade in `filter`; an immediate curve and `reset` end
+    /// whatever was on its way at once. A design on the queue while the stage is not kOnQueue has been
+    /// overtaken, and is let go when it is done.
     enum class Stage { kHeard, kOnQueue, kFadingIn };
     /// What a curve that waits is.
     enum class Wanted { kFlat, kCurve, kMade };

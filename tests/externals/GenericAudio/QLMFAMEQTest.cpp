@@ -150,6 +150,34 @@ TEST_F(QLMFAMEQTest, CrossfadesBetweenPartitionedKernelsAsTheMixOfTheirOutputs) 
     EXPECT_LT(largestOf(out.size(), error), 2e-5);
 }
 
+/// As when a host block is filtered in parts: a flat curve taken after the first part of a block needs no
+/// design, and fades in from the start of the next, whatever curve came before it.
+TEST_F(QLMFAMEQTest, AFlatCurveTakenWithinABlockFadesInFromTheNext) {
+    mEq.init(kBlock, kRate, 1, kFirLength);
+    mEq.setCrossfadeTime(1);
+    // Ones through a part of a block; the block ends once the queue is done, as in a render.
+    const auto part = [&](size_t frames, bool startsBlock, bool endsBlock) {
+        std::vector<double> samples(frames, 1.0);
+        mEq.performFir(samples, startsBlock);
+        if (endsBlock)
+            sys::waitForBackgroundTasks();
+        return samples;
+    };
+    mEq.calcCurveWithKnownFreqs(level(2));
+    part(kBlock, true, true);
+    EXPECT_NEAR(part(kBlock, true, true).back(), 2, 1e-6);
+
+    part(100, true, false);
+    mEq.calcCurveWithKnownFreqs(level(1));
+    const auto rest = part(kBlock - 100, false, true);
+    EXPECT_NEAR(largestOf(rest.size(), [&](size_t i) { return rest[i] - 2; }), 0, 1e-6);
+    const auto next = part(kBlock, true, true);
+    EXPECT_GT(next.front(), 1.9);
+    constexpr size_t kFadeFrames = 48;
+    EXPECT_NEAR(largestOf(kBlock - kFadeFrames, [&](size_t i) { return next[kFadeFrames + i] - 1; }), 0,
+                1e-6);
+}
+
 TEST_F(QLMFAMEQTest, FiltersAChannelOfDoubles) {
     mEq.init(kBlock, kRate, 1, kFirLength);
     mEq.calcCurveWithKnownFreqs(level(2), true);
