@@ -1,9 +1,14 @@
+#include "plugins/QLMTembal/src/QLMSpectralPan.h"
 #include "tests/plugins/QLMTembal/PannerRig.h"
+#include "tests/support/StaysPut.h"
 
 #include <array>
 
 namespace qlm::test {
 namespace {
+
+// The background queue keeps its address while it works out a curve.
+static_assert(kStaysPut<tembal::QLMSpectralPan>);
 
 constexpr double kRate = PannerRig::kRate;
 constexpr size_t kLatency = PannerRig::kLatency;

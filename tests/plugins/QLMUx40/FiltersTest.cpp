@@ -1,10 +1,15 @@
 #include "externals/GenericAudio/QLMFR2FIR.h"
+#include "plugins/QLMUx40/src/QLMWidth.h"
 #include "tests/plugins/QLMUx40/MidSideRig.h"
+#include "tests/support/StaysPut.h"
 
 #include <functional>
 
 namespace qlm::test {
 namespace {
+
+// The background queue keeps its address while it works out a curve.
+static_assert(kStaysPut<ux40::QLMWidth>);
 
 using std::pow;
 using std::sqrt;
