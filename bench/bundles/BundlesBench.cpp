@@ -127,6 +127,21 @@ double shareOfBlock(std::vector<double> costs, size_t perMille, double sampleRat
     return costs[costs.size() * perMille / 1000] / (kSmallBlock / sampleRate);
 }
 
+/// Each iteration takes `count` costs of a small block, and the counter is the mean over the iterations of
+/// each one's percentile: a percentile stands on the same number of blocks on any machine, and the name stays
+/// that of the case, as a fixed count of iterations would add to it.
+void percentileOfBlock(benchmark::State& state, const char* counter, int64_t count, size_t perMille,
+                       double sampleRate, auto cost) {
+    std::vector<double> costs(static_cast<size_t>(count));
+    double sum = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < costs.size(); ++i)
+            costs[i] = cost();
+        sum += shareOfBlock(costs, perMille, sampleRate);
+    }
+    state.counters[counter] = {sum, benchmark::Counter::kAvgIterations};
+}
+
 void steady(benchmark::State& state, const Case& which, double sampleRate, uint32_t frames, bool silent) {
     Player player(which, sampleRate);
     if (silent)
@@ -140,16 +155,13 @@ void steady(benchmark::State& state, const Case& which, double sampleRate, uint3
 /// Every costly parameter sweeps its range twice a second, with a new value before each block.
 void automated(benchmark::State& state, const Case& which, double sampleRate) {
     Player player(which, sampleRate);
-    std::vector<double> costs;
-    costs.reserve(static_cast<size_t>(state.max_iterations));
-    for (auto _ : state) {
-        const double position =
-            0.5 - 0.5 * std::cos(kTwoPi * double(costs.size()) * kSmallBlock / sampleRate);
+    int64_t blocks = 0;
+    percentileOfBlock(state, "p999_of_block", kAutomatedBlocks, 999, sampleRate, [&] {
+        const double position = 0.5 - 0.5 * std::cos(kTwoPi * double(blocks++) * kSmallBlock / sampleRate);
         for (const auto& [parameter, low, high] : which.costliest)
             player.rig().set(parameter, std::lerp(low, high, position));
-        costs.push_back(player.timed(kSmallBlock));
-    }
-    state.counters["p999_of_block"] = shareOfBlock(std::move(costs), 999, sampleRate);
+        return player.timed(kSmallBlock);
+    });
 }
 
 /// One instance after another, each made as a host makes one, from the case's bundle loaded once.
@@ -181,23 +193,18 @@ public:
         mRig.reset();
     }
 
-    /// The trial once untimed, then once an iteration; the benchmark's own time is that of the blocks alone.
+    /// The trial once untimed, then `kTrials` times an iteration. The benchmark's own time is that of whole
+    /// trials, which is long enough that one iteration is mostly all there is.
     void run(benchmark::State& state, auto trial) {
         trial();
         static_cast<void>(timed());
         finish();
-        std::vector<double> costs;
-        costs.reserve(static_cast<size_t>(state.max_iterations));
-        for (auto _ : state) {
-            state.PauseTiming();
+        percentileOfBlock(state, "p99_of_block", kTrials, 990, mSampleRate, [&] {
             trial();
-            state.ResumeTiming();
-            costs.push_back(timed());
-            state.PauseTiming();
+            const double cost = timed();
             finish();
-            state.ResumeTiming();
-        }
-        state.counters["p99_of_block"] = shareOfBlock(std::move(costs), 990, mSampleRate);
+            return cost;
+        });
     }
 
 private:
@@ -253,9 +260,9 @@ const bool kRegistered = [] {
         for (const double rate : kSampleRates) {
             const std::string named = "/rate:" + std::to_string(static_cast<int>(rate));
             add("blocks64" + named, steady, rate, kSmallBlock, false);
-            add("automated" + named, automated, rate)->Iterations(kAutomatedBlocks);
-            add("first" + named, first, rate)->Iterations(kTrials);
-            add("unbypass" + named, unbypass, rate)->Iterations(kTrials);
+            add("automated" + named, automated, rate);
+            add("first" + named, first, rate);
+            add("unbypass" + named, unbypass, rate);
         }
         add("blocks1024", steady, kSampleRate, host::kMaxBlockFrames, false);
         add("silence", steady, kSampleRate, host::kMaxBlockFrames, true);

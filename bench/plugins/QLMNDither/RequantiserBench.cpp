@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace qlm {
 namespace {
 
@@ -18,12 +20,13 @@ void shaping(benchmark::State& state) {
 
     const ndither::QLMRequantiser::Filter filter(test::noise<double>(length, 0.02, 1), feedback);
     std::vector<ndither::QLMRequantiser> requantisers;
-    std::vector<std::vector<double>> samples, noise;
+    std::vector<std::vector<double>> input, samples, noise;
     for (uint32_t ch = 0; ch < 2; ++ch) {
         requantisers.emplace_back(frames, length, feedback);
         requantisers.back().setStep(kStep);
         requantisers.back().setFilter(filter);
-        samples.push_back(test::noise<double>(frames, 0.5, 2 + ch));
+        input.push_back(test::noise<double>(frames, 0.5, 2 + ch));
+        samples.push_back(input.back());
         noise.push_back(test::noise<double>(frames, kStep, 4 + ch));
     }
     const std::array<ndither::QLMRequantiser::Channel, 2> channels{{
@@ -31,7 +34,10 @@ void shaping(benchmark::State& state) {
         {requantisers[1], samples[1], noise[1]},
     }};
 
+    // Shaping works in place, so each block starts again from the same input, as both ways do.
     for (auto _ : state) {
+        std::ranges::copy(input[0], samples[0].begin());
+        std::ranges::copy(input[1], samples[1].begin());
         ndither::QLMRequantiser::shape(channels);
         benchmark::DoNotOptimize(samples[0].data());
         benchmark::DoNotOptimize(samples[1].data());

@@ -16,10 +16,12 @@ public:
     /// Fed back by partitions, errors of this age and more reach a sample through spectra, a segment at a
     /// time, and the newer ones directly.
     static constexpr uint32_t kSegment = 64;
-    /// Up to this length every error is fed back directly, and beyond it by partitions, which is where the
-    /// two cost the same (bench/plugins/QLMNDither). Fed back directly, a tap costs about 0.1 ns a stereo
-    /// frame. Partitions cost about 35 ns at any length and 0.013 ns a tap: they still feed back the newest
-    /// kSegment - 1 errors directly, one sample after another, and they transform in double precision.
+    /// Up to this length every error is fed back directly, and beyond it by partitions
+    /// (bench/plugins/QLMNDither). Fed back directly, errors cost about 10 ns a stereo frame and 0.12 ns a
+    /// tap. Partitions cost about 35 ns and 0.014 ns a tap: they still feed back the newest kSegment - 1
+    /// errors directly, one sample after another, and they transform in double precision. The two cost the
+    /// same somewhere from about 210 to 290 taps, by the size of the block and from run to run; the limit is
+    /// the upper end. The products' filters, of 300 taps and more, go by partitions either way.
     ///
     /// The equalisers' filters choose by the same comparison of costs but reach other lengths, since their
     /// taps are in single precision and none of their outputs waits for the one before.
