@@ -14,7 +14,9 @@
 
 namespace qlm::sys {
 
-/// Tasks are registered ahead of time, so a request is only a flag and a semaphore post.
+/// Tasks are registered ahead of time, so a request is only a flag, and a semaphore post if the thread has
+/// not been woken since it last looked for work: the requests of one block make one call into the system
+/// between them.
 class BackgroundQueue {
 public:
     static BackgroundQueue& shared() {
@@ -25,7 +27,7 @@ public:
     ~BackgroundQueue() {
         if (mThread.joinable()) {
             mStopping = true;
-            wake();
+            sem_post(&mWakeUps);
             mThread.join();
         }
         sem_destroy(&mWakeUps);
@@ -45,7 +47,12 @@ public:
         mProgress.wait(lock, [&] { return mRunning != &task; });
     }
 
-    void wake() { sem_post(&mWakeUps); }
+    /// After the request's flag is set: the thread clears `mWoken` before it looks at the flags, so either
+    /// it sees this request or this call finds `mWoken` clear and posts.
+    void wake() {
+        if (!mWoken.exchange(true))
+            sem_post(&mWakeUps);
+    }
 
     void waitUntilIdle() {
         std::unique_lock lock(mMutex);
@@ -79,6 +86,7 @@ private:
     void serve() {
         while (!mStopping) {
             sem_wait(&mWakeUps);
+            mWoken = false;
             while (runNext()) {
             }
         }
@@ -107,6 +115,7 @@ private:
     std::vector<BackgroundTask*> mTasks;
     BackgroundTask* mRunning = nullptr;
     sem_t mWakeUps{};
+    std::atomic<bool> mWoken{false};
     std::atomic<bool> mStopping{false};
     std::thread mThread;
 };
