@@ -49,7 +49,8 @@ public:
     };
 
     QLMFIRFilter() = default;
-    /// Blocks of up to `maxFrames` are taken in at once, and longer ones in parts.
+    /// Blocks of up to `maxFrames`, or of what the filter keeps of the past if that is more, are taken in at
+    /// once, and longer ones in parts.
     QLMFIRFilter(uint32_t numCh, uint32_t maxFrames, uint32_t length);
 
     /// A unit impulse, sized for this filter.
