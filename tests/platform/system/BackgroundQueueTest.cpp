@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <latch>
 #include <new>
 #include <string>
@@ -27,6 +28,30 @@ TEST(BackgroundQueueThreads, EveryRequestIsAnsweredOnAnotherThread) {
         ASSERT_EQ(answer, 2 * question);
     }
     EXPECT_NE(worker, std::this_thread::get_id());
+}
+
+/// Requests in bursts, at every point of the queue's round of waking, serving and going back to sleep: a
+/// request that finds it awake rings no more, and is answered all the same. One left unanswered would leave
+/// the wait below waiting.
+TEST(BackgroundQueueThreads, RequestsThatFindTheQueueAwakeAreAnswered) {
+    std::atomic<int> asked = 0, seen = 0;
+    BackgroundTask first([&] { seen = asked.load(); });
+    BackgroundTask second([&] { seen = asked.load(); });
+    for (int burst = 0; burst < 20000; ++burst) {
+        for (int i = 0; i <= burst % 3; ++i) {
+            ++asked;
+            (i % 2 ? second : first).enqueue();
+        }
+        // From no pause to about as long as a round takes.
+        for (volatile int spin = 0; spin < burst % 97 * 20; spin = spin + 1) {
+        }
+        if (burst % 1000 == 0) {
+            waitForBackgroundTasks();
+            ASSERT_EQ(seen, asked);
+        }
+    }
+    waitForBackgroundTasks();
+    EXPECT_EQ(seen, asked);
 }
 
 TEST(BackgroundQueueThreads, ATaskDestroyedBeforeItsTurnNeverRuns) {
