@@ -54,7 +54,8 @@ public:
     /// Filters every channel in place.
     void performFir(QLMAudioBuffer<T>& block, uint32_t frames);
     /// The same for an equaliser of one channel in a chain that runs in double precision. A host block
-    /// may be filtered in parts: only at the first part does a design that is done start its crossfade.
+    /// may be filtered in parts: only at the first part does a design that is done, or a flat curve, start
+    /// its crossfade.
     void performFir(std::span<double> samples, bool startsBlock = true);
 
     /// Forgets the signal so far. The kernel in use stays, or the one fading in takes over; whatever is on

@@ -15,8 +15,8 @@
 namespace qlm::sys {
 
 /// Tasks are registered ahead of time, so a request is only a flag, and a semaphore post if the thread has
-/// not been woken since it last looked for work: the requests of one block make one call into the system
-/// between them.
+/// not been woken since it last looked for work: requests made before it wakes share one call into the
+/// system.
 class BackgroundQueue {
 public:
     static BackgroundQueue& shared() {

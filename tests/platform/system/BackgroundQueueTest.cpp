@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <new>
 #include <string>
@@ -30,28 +31,25 @@ TEST(BackgroundQueueThreads, EveryRequestIsAnsweredOnAnotherThread) {
     EXPECT_NE(worker, std::this_thread::get_id());
 }
 
-/// Requests in bursts, at every point of the queue's round of waking, serving and going back to sleep: a
-/// request that finds it awake rings no more, and is answered all the same. One left unanswered would leave
-/// the wait below waiting.
+/// Requests in bursts, each at another point of the queue's round of waking, serving and going back to sleep:
+/// a request that finds it awake posts nothing, and is answered all the same. One left waiting for a wake-up
+/// that was never posted stays unanswered, as no other task's request comes to wake the queue.
 TEST(BackgroundQueueThreads, RequestsThatFindTheQueueAwakeAreAnswered) {
     std::atomic<int> asked = 0, seen = 0;
-    BackgroundTask first([&] { seen = asked.load(); });
-    BackgroundTask second([&] { seen = asked.load(); });
+    BackgroundTask task([&] { seen = asked.load(); });
     for (int burst = 0; burst < 20000; ++burst) {
         for (int i = 0; i <= burst % 3; ++i) {
             ++asked;
-            (i % 2 ? second : first).enqueue();
+            task.enqueue();
         }
         // From no pause to about as long as a round takes.
         for (volatile int spin = 0; spin < burst % 97 * 20; spin = spin + 1) {
         }
-        if (burst % 1000 == 0) {
-            waitForBackgroundTasks();
-            ASSERT_EQ(seen, asked);
-        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (seen != asked && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        ASSERT_EQ(seen, asked) << "in burst " << burst;
     }
-    waitForBackgroundTasks();
-    EXPECT_EQ(seen, asked);
 }
 
 TEST(BackgroundQueueThreads, ATaskDestroyedBeforeItsTurnNeverRuns) {
