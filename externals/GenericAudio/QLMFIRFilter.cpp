@@ -132,6 +132,7 @@ void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kern
                     addAhead(*second, *secondOut, offset + done, piece);
             }
             done += piece;
+            mWrite += piece;
             mPhase += piece;
             if (mPhase < mSegment)
                 continue;
@@ -140,12 +141,11 @@ void QLMFIRFilter<T>::process(const QLMAudioBuffer<T>& in, uint32_t frames, kern
             if (depth > 0) {
                 // The segment that has just ended joins the spectra.
                 for (uint32_t ch = 0; ch < mNumCh; ++ch)
-                    mSpectra[ch].push(mHistory.channel(ch, mWrite + done).last(2 * mSegment), *mDft);
+                    mSpectra[ch].push(window(ch, 0), *mDft);
                 mSpectraCount = mSegmentCount;
                 mSpectraDepth = std::min(mSpectraDepth + 1, mSpectra[0].capacity());
             }
         }
-        mWrite += part;
         offset += part;
     }
 }
